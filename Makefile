@@ -1,0 +1,39 @@
+# The two commands of the README: `make run` and `make test`. Both install
+# what is missing first, then configure and build.
+BUILD      := build
+SAN_BUILD  := build-san
+JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
+
+.PHONY: deps build san run test fuzz bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Everything again with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz target.
+san: deps
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON >/dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/fee/velmora-fees
+
+test: build san
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz: san
+	tests/fuzz/run-fuzz $(SAN_BUILD)/tests/fee_fuzz $(FUZZ_SECONDS) \
+	  $(SAN_BUILD)/tests/fuzz-corpus tests/fuzz/seeds
+
+bench: build
+	$(BUILD)/bench/fee_bench
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,0 +1,225 @@
+#include "fee/NumberText.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+#include "fee/Errors.hpp"
+
+namespace fee {
+
+namespace {
+
+char gSeparator = '.';
+
+// A value as decimal digits: |value| = 0.d1 d2 d3 ... * 10^exponent.
+struct Decimal {
+  std::string digits;  // no leading zero; empty for zero
+  int exponent = 0;    // k, with 10^(k-1) <= |value| < 10^k
+  bool negative = false;
+};
+
+constexpr int kExpansionDigits = 18;
+constexpr int kAmountDigits = 10;
+constexpr int kAmountDecimals = 2;
+constexpr int kPercentDigits = 15;
+
+// The correctly rounded (ties to even) 18-digit expansion of a finite value.
+Decimal Expand(long double value) {
+  Decimal d;
+  if (value == 0) return d;
+  d.negative = value < 0;
+  // "d.ddddddddddddddddde+XXXX": 18 digits, then the power of ten of the first.
+  char text[64];
+  const long double magnitude = std::fabs(value);
+  // Six-byte reals and doubles convert to double exactly, and the standard
+  // library's double conversion is several times faster than its long double
+  // one; both give the correctly rounded digits of the same value.
+  const auto narrow = static_cast<double>(magnitude);
+  const auto result =
+      narrow == magnitude
+          ? std::to_chars(std::begin(text), std::end(text), narrow, std::chars_format::scientific,
+                          kExpansionDigits - 1)
+          : std::to_chars(std::begin(text), std::end(text), magnitude,
+                          std::chars_format::scientific, kExpansionDigits - 1);
+  assert(result.ec == std::errc());
+  const char* e = std::find(text, result.ptr, 'e');
+  d.digits.assign(1, text[0]);
+  d.digits.append(text + 2, static_cast<std::size_t>(e - (text + 2)));
+  int power = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, power);
+  d.exponent = power + 1;
+  return d;
+}
+
+void TrimTrailingZeros(Decimal& d) {
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d = Decimal{};
+}
+
+// Adds one unit in the last digit. A carry out of the first digit leaves the
+// single digit 1, one power of ten higher (999 -> 1, and nothing -> 1).
+void CarryOne(Decimal& d) {
+  for (auto i = d.digits.size(); i-- > 0;) {
+    if (d.digits[i] != '9') {
+      ++d.digits[i];
+      return;
+    }
+    d.digits[i] = '0';
+  }
+  d.digits = "1";
+  ++d.exponent;
+}
+
+// Keeps the first `count` digits, adding one when the next is 5 or more.
+void RoundToDigits(Decimal& d, int count) {
+  assert(count >= 0);
+  const auto keep = static_cast<std::size_t>(count);
+  if (keep < d.digits.size()) {
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) CarryOne(d);
+  }
+  TrimTrailingZeros(d);
+}
+
+// The digit at a place counted from the first digit; "0" outside the digits.
+char DigitAt(const Decimal& d, int place) {
+  return place >= 0 && place < static_cast<int>(d.digits.size()) ? d.digits[place] : '0';
+}
+
+std::string Sign(const Decimal& d) { return d.negative ? "-" : ""; }
+
+// "1.2345E10": the first digit, the others after the separator, the power of ten.
+std::string ExponentText(const Decimal& d) {
+  std::string text = Sign(d) + d.digits.front();
+  if (d.digits.size() > 1) text += gSeparator + d.digits.substr(1);
+  return text + "E" + std::to_string(d.exponent - 1);
+}
+
+const char* NonFiniteText(long double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  return nullptr;
+}
+
+}  // namespace
+
+void SetDecimalSeparator(char separator) { gSeparator = separator; }
+char DecimalSeparator() { return gSeparator; }
+
+std::string FormatAmount(long double amount) {
+  if (const char* text = NonFiniteText(amount)) return text;
+
+  // 1. Expand; 2. keep what two decimals show, at most ten digits.
+  Decimal d = Expand(amount);
+  const int shown = std::min(d.exponent + kAmountDecimals, kAmountDigits);
+  if (shown < 0)
+    d = Decimal{};
+  else
+    RoundToDigits(d, shown);
+
+  // 3. Too large for fixed notation.
+  if (d.exponent > kAmountDigits) return ExponentText(d);
+
+  // 4. Integer part, separator, exactly two decimals.
+  std::string text = Sign(d);
+  if (d.exponent <= 0) text += '0';
+  for (int place = 0; place < d.exponent; ++place) text += DigitAt(d, place);
+  text += gSeparator;
+  for (int decimal = 0; decimal < kAmountDecimals; ++decimal)
+    text += DigitAt(d, d.exponent + decimal);
+  return text;
+}
+
+std::string FormatPercent(long double percent) {
+  if (const char* text = NonFiniteText(percent)) return text;
+
+  Decimal d = Expand(percent);
+  RoundToDigits(d, kPercentDigits);
+  if (d.digits.empty()) return "0";
+  if (d.exponent > kPercentDigits || d.exponent < -3) return ExponentText(d);
+
+  std::string text = Sign(d);
+  const int size = static_cast<int>(d.digits.size());
+  if (d.exponent <= 0) return text + "0" + gSeparator + std::string(-d.exponent, '0') + d.digits;
+  for (int place = 0; place < d.exponent; ++place) text += DigitAt(d, place);
+  if (size > d.exponent) text += gSeparator + d.digits.substr(d.exponent);
+  return text;
+}
+
+long double ParseCount(std::string_view text) {
+  const auto fail = [text]() -> long double {
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  const auto at = [&](char c) { return i < text.size() && text[i] == c; };
+  const auto atDigit = [&] { return i < text.size() && isDigit(text[i]); };
+
+  // 1. Leading blanks.
+  while (at(' ')) ++i;
+
+  // 2. Sign.
+  bool negative = false;
+  if (at('+') || at('-')) negative = text[i++] == '-';
+
+  // 3. Digits, and after a separator more digits.
+  std::string digits;
+  long long fractionDigits = 0;
+  while (atDigit()) digits += text[i++];
+  const bool separator = at(gSeparator);
+  if (separator) {
+    ++i;
+    for (; atDigit(); ++fractionDigits) digits += text[i++];
+  }
+  if (digits.empty() && !separator) return fail();
+
+  // 4. Exponent, with at least one digit. Past a million it cannot matter (the value is infinite or
+  //    zero either way), so it saturates there instead of overflowing.
+  constexpr long long kExponentCap = 1'000'000;
+  long long exponent = 0;
+  if (at('E') || at('e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (at('+') || at('-')) negativeExponent = text[i++] == '-';
+    if (!atDigit()) return fail();
+    while (atDigit()) exponent = std::min(exponent * 10 + (text[i++] - '0'), kExponentCap);
+    if (negativeExponent) exponent = -exponent;
+  }
+
+  // 5. Trailing blanks, then the end.
+  while (at(' ')) ++i;
+  if (i != text.size()) return fail();
+
+  // The value: the digits as a whole number, times a power of ten.
+  digits.erase(0, digits.find_first_not_of('0'));
+  const long double zero = negative ? -0.0L : 0.0L;
+  if (digits.empty()) return zero;
+  const long long power = exponent - fractionDigits;
+  // A whole number below 10^18 is exact in long double; no need for the
+  // general conversion (the list's items all take this road).
+  if (power == 0 && digits.size() <= 18) {
+    unsigned long long whole = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+    const auto value = static_cast<long double>(whole);
+    return negative ? -value : value;
+  }
+  const std::string normalised = digits + "e" + std::to_string(power);
+  long double value = 0;
+  const auto result =
+      std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Out of range is either too large, an error, or too small, zero.
+    const long long magnitude = static_cast<long long>(digits.size()) + power;
+    return magnitude > 0 ? fail() : zero;
+  }
+  if (result.ec != std::errc() || result.ptr != normalised.data() + normalised.size())
+    return fail();
+  return negative ? -value : value;
+}
+
+}  // namespace fee

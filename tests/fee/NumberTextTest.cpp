@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fee/fee.hpp"
+
+namespace {
+
+struct TextCase {
+  const char* name;
+  long double value;
+  const char* text;
+};
+
+// double values are given as double on purpose: their binary value is what
+// decides the rounding.
+const TextCase kAmounts[] = {
+    {"Zero", 0.0L, "0.00"},
+    {"NoThousandsSeparator", 1234.5L, "1234.50"},
+    {"HalfGoesAwayFromZero", 0.125L, "0.13"},  // exact in binary; ties to even gives 0.12
+    {"HalfAboveEven", 0.625L, "0.63"},
+    {"NegativeHalf", -0.125L, "-0.13"},
+    {"DoubleJustBelowHalf", 2.675, "2.67"},
+    {"CarryToThousand", 999.995, "1000.00"},
+    {"RoundsToZero", 0.004L, "0.00"},
+    {"NegativeRoundsToPlainZero", -0.004L, "0.00"},
+    {"TinyIsZero", 1e-30L, "0.00"},
+    {"DoubleNearestHalfCent", 0.005, "0.01"},
+    // Below a half, but its 18-digit expansion is exactly a half.
+    {"EighteenDigitsDecide", 0.004999999999999999999999L, "0.01"},
+    {"CarryFromCentsIntoUnits", 464.998L, "465.00"},
+    {"BelowTenToTheEight", 99999999.994L, "99999999.99"},
+    {"CarryToTenToTheEight", 99999999.995L, "100000000.00"},
+    {"TenDigitsThenZeros", 123456789.126L, "123456789.10"},
+    {"LargestFixed", 9999999999.4L, "9999999999.00"},
+    {"CarryIntoExponentNotation", 9999999999.5L, "1E10"},
+    {"ExponentNotation", 12345678901.0L, "1.23456789E10"},
+    {"NegativeExponentNotation", -1e20L, "-1E20"},
+    {"Infinity", std::numeric_limits<long double>::infinity(), "INF"},
+    {"NotANumber", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+};
+
+const TextCase kPercents[] = {
+    {"Zero", 0.0L, "0"},
+    {"Whole", 5.0L, "5"},
+    {"Thirty", 30.0L, "30"},
+    {"Half", 12.5L, "12.5"},
+    {"Negative", -5.0L, "-5"},
+    {"SmallFixed", 0.05L, "0.05"},
+    {"SmallestFixed", 0.0001L, "0.0001"},
+    {"SmallExponent", 0.00005L, "5E-5"},
+    {"FifteenDigits", 1.0L / 3, "0.333333333333333"},
+    {"FifteenDigitsRoundUp", 2.0L / 3, "0.666666666666667"},
+    {"LargestFixed", 999999999999999.0L, "999999999999999"},
+    {"CarryIntoExponent", 999999999999999.5L, "1E15"},
+    {"LargeExponent", 1.5e20L, "1.5E20"},
+};
+
+class Amount : public testing::TestWithParam<TextCase> {};
+TEST_P(Amount, Text) { EXPECT_EQ(fee::FormatAmount(GetParam().value), GetParam().text); }
+INSTANTIATE_TEST_SUITE_P(FormatAmount, Amount, testing::ValuesIn(kAmounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Percent : public testing::TestWithParam<TextCase> {};
+TEST_P(Percent, Text) { EXPECT_EQ(fee::FormatPercent(GetParam().value), GetParam().text); }
+INSTANTIATE_TEST_SUITE_P(FormatPercent, Percent, testing::ValuesIn(kPercents),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ParseCase {
+  const char* text;
+  long double value;
+};
+
+const ParseCase kParsed[] = {
+    {"34", 34},        {"  34  ", 34},   {"3.5", 3.5L},     {"+7", 7},
+    {"-2.5e1", -25},   {"1E3", 1000},    {"2e-2", 0.02L},   {".5", 0.5L},
+    {"5.", 5},         {".", 0},         {"0007", 7},       {"1e-99999", 0},
+    {"0e99999999999999999999", 0},       {"1.18e4932", 1.18e4932L},
+    {"0.1", 0.1L},  // the nearest long double, as from_chars gives it
+};
+
+TEST(ParseCount, AcceptsTheGrammar) {
+  for (const ParseCase& c : kParsed) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(fee::ParseCount(c.text), c.value);
+  }
+}
+
+TEST(ParseCount, RefusesEverythingElseNamingTheWholeText) {
+  for (const char* text :
+       {"", " ", "abc", "3,5", "1 2", "--1", "+", "e5", "1e", "1e+", "\t34", "34\n", "0x10",
+        "34 programs", "1.2.3", "1e4933", "-1.2e4932", "1e99999999999999999999", "3.5.",
+        "inf", "nan"}) {
+    SCOPED_TRACE(text);
+    try {
+      fee::ParseCount(text);
+      ADD_FAILURE() << "no error";
+    } catch (const fee::EConvertError& e) {
+      EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
+    }
+  }
+}
+
+// Changes the process-wide separator for one test and puts it back.
+class CommaSeparator : public testing::Test {
+ protected:
+  void SetUp() override { fee::SetDecimalSeparator(','); }
+  void TearDown() override { fee::SetDecimalSeparator('.'); }
+};
+
+TEST_F(CommaSeparator, EveryConversionUsesIt) {
+  EXPECT_EQ(fee::FormatAmount(1.5L), "1,50");
+  EXPECT_EQ(fee::FormatAmount(12345678901.0L), "1,23456789E10");
+  EXPECT_EQ(fee::FormatPercent(12.5L), "12,5");
+  EXPECT_EQ(fee::ParseCount("3,5"), 3.5L);
+  EXPECT_THROW(fee::ParseCount("3.5"), fee::EConvertError);
+}
+
+TEST(DecimalSeparator, StartsAsFullStop) { EXPECT_EQ(fee::DecimalSeparator(), '.'); }
+
+}  // namespace
