@@ -24,14 +24,14 @@ TFeeBreakdown CalculateFee(long double count) {
   // Each step reads the six-byte values of earlier steps, widened, works in
   // extended precision and narrows only its result.
   TFeeBreakdown b;
-  b.Count = Real48(count);                                                       // 1
-  b.UnitPrice = Real48(UnitPriceFor(b.Count));                                   // 2
+  b.Count = Real48(count);                      // 1
+  b.UnitPrice = Real48(UnitPriceFor(b.Count));  // 2
   b.DiscountPercent = Real48(DiscountPercentFor(b.Count));
-  b.CostWithoutDiscount = Real48(b.Count * b.UnitPrice);                         // 3
+  b.CostWithoutDiscount = Real48(b.Count * b.UnitPrice);                            // 3
   b.DiscountAmount = Real48(b.CostWithoutDiscount * kPercent * b.DiscountPercent);  // 4
-  b.CostWithDiscount = Real48(b.CostWithoutDiscount - b.DiscountAmount);         // 5
-  b.VatAmount = Real48(b.CostWithDiscount * kPercent * VatPercent);              // 6
-  b.Total = Real48(b.CostWithDiscount + b.VatAmount);                            // 7
+  b.CostWithDiscount = Real48(b.CostWithoutDiscount - b.DiscountAmount);            // 5
+  b.VatAmount = Real48(b.CostWithDiscount * kPercent * VatPercent);                 // 6
+  b.Total = Real48(b.CostWithDiscount + b.VatAmount);                               // 7
   return b;
 }
 

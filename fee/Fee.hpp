@@ -15,8 +15,8 @@
 namespace fee {
 
 struct TFeeBreakdown {
-  Real48 Count, UnitPrice, DiscountPercent, CostWithoutDiscount, DiscountAmount,
-      CostWithDiscount, VatAmount, Total;
+  Real48 Count, UnitPrice, DiscountPercent, CostWithoutDiscount, DiscountAmount, CostWithDiscount,
+      VatAmount, Total;
 };
 
 struct TFeeTexts {

@@ -39,12 +39,11 @@ Decimal Expand(long double value) {
   // library's double conversion is several times faster than its long double
   // one; both give the correctly rounded digits of the same value.
   const auto narrow = static_cast<double>(magnitude);
-  const auto result =
-      narrow == magnitude
-          ? std::to_chars(std::begin(text), std::end(text), narrow, std::chars_format::scientific,
-                          kExpansionDigits - 1)
-          : std::to_chars(std::begin(text), std::end(text), magnitude,
-                          std::chars_format::scientific, kExpansionDigits - 1);
+  const auto result = narrow == magnitude
+                          ? std::to_chars(std::begin(text), std::end(text), narrow,
+                                          std::chars_format::scientific, kExpansionDigits - 1)
+                          : std::to_chars(std::begin(text), std::end(text), magnitude,
+                                          std::chars_format::scientific, kExpansionDigits - 1);
   assert(result.ec == std::errc());
   const char* e = std::find(text, result.ptr, 'e');
   d.digits.assign(1, text[0]);
@@ -91,7 +90,9 @@ char DigitAt(const Decimal& d, int place) {
   return place >= 0 && place < static_cast<int>(d.digits.size()) ? d.digits[place] : '0';
 }
 
-std::string Sign(const Decimal& d) { return d.negative ? "-" : ""; }
+std::string Sign(const Decimal& d) {
+  return d.negative ? "-" : "";
+}
 
 // "1.2345E10": the first digit, the others after the separator, the power of ten.
 std::string ExponentText(const Decimal& d) {
@@ -108,8 +109,12 @@ const char* NonFiniteText(long double value) {
 
 }  // namespace
 
-void SetDecimalSeparator(char separator) { gSeparator = separator; }
-char DecimalSeparator() { return gSeparator; }
+void SetDecimalSeparator(char separator) {
+  gSeparator = separator;
+}
+char DecimalSeparator() {
+  return gSeparator;
+}
 
 std::string FormatAmount(long double amount) {
   if (const char* text = NonFiniteText(amount)) return text;

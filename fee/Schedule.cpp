@@ -36,7 +36,9 @@ constexpr DiscountRange kDiscountRanges[] = {
 };
 constexpr int kTopDiscountPercent = 30;
 
-long double Price(int cents) { return Real48(cents / 100.0L); }
+long double Price(int cents) {
+  return Real48(cents / 100.0L);
+}
 
 [[noreturn]] void NoPrice(long double count) {
   char text[64];

@@ -58,12 +58,16 @@ const TextCase kPercents[] = {
 };
 
 class Amount : public testing::TestWithParam<TextCase> {};
-TEST_P(Amount, Text) { EXPECT_EQ(fee::FormatAmount(GetParam().value), GetParam().text); }
+TEST_P(Amount, Text) {
+  EXPECT_EQ(fee::FormatAmount(GetParam().value), GetParam().text);
+}
 INSTANTIATE_TEST_SUITE_P(FormatAmount, Amount, testing::ValuesIn(kAmounts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Percent : public testing::TestWithParam<TextCase> {};
-TEST_P(Percent, Text) { EXPECT_EQ(fee::FormatPercent(GetParam().value), GetParam().text); }
+TEST_P(Percent, Text) {
+  EXPECT_EQ(fee::FormatPercent(GetParam().value), GetParam().text);
+}
 INSTANTIATE_TEST_SUITE_P(FormatPercent, Percent, testing::ValuesIn(kPercents),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -73,10 +77,20 @@ struct ParseCase {
 };
 
 const ParseCase kParsed[] = {
-    {"34", 34},        {"  34  ", 34},   {"3.5", 3.5L},     {"+7", 7},
-    {"-2.5e1", -25},   {"1E3", 1000},    {"2e-2", 0.02L},   {".5", 0.5L},
-    {"5.", 5},         {".", 0},         {"0007", 7},       {"1e-99999", 0},
-    {"0e99999999999999999999", 0},       {"1.18e4932", 1.18e4932L},
+    {"34", 34},
+    {"  34  ", 34},
+    {"3.5", 3.5L},
+    {"+7", 7},
+    {"-2.5e1", -25},
+    {"1E3", 1000},
+    {"2e-2", 0.02L},
+    {".5", 0.5L},
+    {"5.", 5},
+    {".", 0},
+    {"0007", 7},
+    {"1e-99999", 0},
+    {"0e99999999999999999999", 0},
+    {"1.18e4932", 1.18e4932L},
     {"0.1", 0.1L},  // the nearest long double, as from_chars gives it
 };
 
@@ -89,9 +103,10 @@ TEST(ParseCount, AcceptsTheGrammar) {
 
 TEST(ParseCount, RefusesEverythingElseNamingTheWholeText) {
   for (const char* text :
-       {"", " ", "abc", "3,5", "1 2", "--1", "+", "e5", "1e", "1e+", "\t34", "34\n", "0x10",
-        "34 programs", "1.2.3", "1e4933", "-1.2e4932", "1e99999999999999999999", "3.5.",
-        "inf", "nan"}) {
+       {"",     " ",           "abc",   "3,5",    "1 2",       "--1",
+        "+",    "e5",          "1e",    "1e+",    "\t34",      "34\n",
+        "0x10", "34 programs", "1.2.3", "1e4933", "-1.2e4932", "1e99999999999999999999",
+        "3.5.", "inf",         "nan"}) {
     SCOPED_TRACE(text);
     try {
       fee::ParseCount(text);
@@ -117,6 +132,8 @@ TEST_F(CommaSeparator, EveryConversionUsesIt) {
   EXPECT_THROW(fee::ParseCount("3.5"), fee::EConvertError);
 }
 
-TEST(DecimalSeparator, StartsAsFullStop) { EXPECT_EQ(fee::DecimalSeparator(), '.'); }
+TEST(DecimalSeparator, StartsAsFullStop) {
+  EXPECT_EQ(fee::DecimalSeparator(), '.');
+}
 
 }  // namespace

@@ -38,7 +38,9 @@ const NarrowCase kNarrowCases[] = {
     {"Largest", std::ldexp(1.0L, 127) - std::ldexp(1.0L, 87), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
     {"Smallest", std::ldexp(1.0L, -128), {0x01, 0, 0, 0, 0, 0}},
     {"UnderflowToZero", std::ldexp(1.0L, -129), {0, 0, 0, 0, 0, 0}},
-    {"DenormalLongDoubleToZero", std::numeric_limits<long double>::denorm_min(), {0, 0, 0, 0, 0, 0}},
+    {"DenormalLongDoubleToZero",
+     std::numeric_limits<long double>::denorm_min(),
+     {0, 0, 0, 0, 0, 0}},
     // Just below the smallest, but the rounding carries it up to it.
     {"RoundsUpOutOfUnderflow",
      std::ldexp(1.0L, -128) * (1.0L - std::ldexp(1.0L, -42)),
@@ -69,8 +71,8 @@ TEST(Real48, WideningIsExact) {
     const Real48 r = Real48::FromBytes(bytes);
     unsigned long long fraction = bytes[5] & 0x7F;
     for (int i = 4; i >= 1; --i) fraction = fraction << 8 | bytes[i];
-    const long double expected = (bytes[5] & 0x80 ? -1 : 1) *
-                                 std::ldexp(1.0L + std::ldexp(fraction, -39), bytes[0] - 129);
+    const long double expected =
+        (bytes[5] & 0x80 ? -1 : 1) * std::ldexp(1.0L + std::ldexp(fraction, -39), bytes[0] - 129);
     EXPECT_EQ(static_cast<long double>(r), expected);
     EXPECT_EQ(Real48(static_cast<long double>(r)), r);
   }

@@ -68,7 +68,8 @@ TEST(Schedule, PriceAndDiscountForEachCount) {
 }
 
 TEST(Schedule, DiscountAboveThirtyThreeIsThirtyPercent) {
-  for (long double count : {33.5L, 35.0L, 100.0L, 1e30L, std::numeric_limits<long double>::infinity()})
+  for (long double count :
+       {33.5L, 35.0L, 100.0L, 1e30L, std::numeric_limits<long double>::infinity()})
     EXPECT_EQ(fee::DiscountPercentFor(count), 30);
 }
 

@@ -1,0 +1,213 @@
+#include "toolkit/TApplication.hpp"
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QSocketNotifier>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <new>
+
+#include "fee/NumberText.hpp"
+#include "toolkit/TSpeedButton.hpp"
+
+namespace {
+
+TApplication* gApplication = nullptr;
+
+// The classic look, with the application's tool-tip delay.
+class TStyle : public QProxyStyle {
+ public:
+  TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ToolTip_WakeUpDelay && gApplication) return gApplication->HintPause();
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// Until the event loop runs, Qt's complaints about the display are gathered
+// and a fatal one becomes one line and a plain exit, not an abort.
+QByteArray gProgram = "velmora";
+QString gStartUpProblem;
+
+void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const bool platform = context.category && qstrncmp(context.category, "qt.qpa", 6) == 0;
+  if (type == QtFatalMsg) {
+    const QString reason =
+        gStartUpProblem.isEmpty() ? message.section('\n', 0, 0) : gStartUpProblem;
+    std::fprintf(stderr, "%s: cannot start: %s\n", gProgram.constData(), qPrintable(reason));
+    std::_Exit(1);
+  }
+  if (platform && type != QtDebugMsg && type != QtInfoMsg) {
+    gStartUpProblem = message;
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+QString ProgramFilePath(const char* argv0) {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? QString::fromLocal8Bit(argv0) : QString::fromStdString(path.string());
+}
+
+int gSignalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(gSignalPipe[0], &byte, 1);
+}
+
+QString MessageOf(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("Out of memory");
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+}
+
+}  // namespace
+
+namespace toolkit_detail {
+
+StartUp::StartUp(int argc_, char** argv_) {
+  qInstallMessageHandler(StartUpMessages);
+  const QString path = ProgramFilePath(argc_ > 0 ? argv_[0] : "");
+  gProgram = QFileInfo(path).fileName().toLocal8Bit();
+  title = TApplication::TitleFromPath(path);
+  titleBytes = title.toLocal8Bit();
+  // The window system's instance name is the title too (X11's WM_CLASS).
+  argv.assign(argv_, argv_ + argc_);
+  argv.insert(argv.begin() + (argc_ > 0 ? 1 : 0), {const_cast<char*>("-name"), titleBytes.data()});
+  argc = static_cast<int>(argv.size());
+  argv.push_back(nullptr);
+}
+
+}  // namespace toolkit_detail
+
+TApplication::TApplication(int& argc, char** argv)
+    : StartUp(argc, argv), QApplication(StartUp::argc, StartUp::argv.data()) {
+  gApplication = this;
+  setApplicationName(title);
+  setDesktopFileName(title);
+  setStyle(new TStyle);
+  ReadFormatSettings();
+  WatchTerminationSignals();
+}
+
+TApplication::~TApplication() {
+  forms_.clear();  // the forms go before the application object
+  gApplication = nullptr;
+}
+
+TApplication* TApplication::Instance() {
+  return gApplication;
+}
+
+QString TApplication::TitleFromPath(const QString& path) {
+  QString name = path.section(QLatin1Char('/'), -1);
+  name = name.section(QLatin1Char('.'), 0, 0);
+  return name.left(1) + name.mid(1).toLower();
+}
+
+void TApplication::SetIcon(const QImage& icon) {
+  setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void TApplication::SetHintColor(const QColor& color) {
+  QPalette p = QToolTip::palette();
+  p.setColor(QPalette::ToolTipBase, color);
+  QToolTip::setPalette(p);
+}
+
+int TApplication::Run() {
+  // From here on Qt's messages take their usual way.
+  qInstallMessageHandler(nullptr);
+  if (!forms_.empty()) forms_.front()->show();
+  return exec();
+}
+
+void TApplication::ReadFormatSettings() {
+  const QString point = QLocale::system().decimalPoint();
+  const bool plain = point.size() == 1 && point[0].unicode() < 0x80;
+  fee::SetDecimalSeparator(plain ? point[0].toLatin1() : '.');
+}
+
+bool TApplication::event(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange && UpdateFormatSettings) ReadFormatSettings();
+  return QApplication::event(event);
+}
+
+void TApplication::WatchTerminationSignals() {
+  // A signal handler may only write; the loop reads the byte and quits.
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(gSignalPipe[1], QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [] {
+    char byte;
+    [[maybe_unused]] const auto read = ::read(gSignalPipe[1], &byte, 1);
+    QApplication::closeAllWindows();
+    QApplication::quit();
+  });
+  struct sigaction action = {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  // Remember who holds the mouse, so that an error can end its mode.
+  if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType())
+    pressed_ = static_cast<QWidget*>(receiver);
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    HandleException(std::current_exception());
+    return true;
+  }
+}
+
+void TApplication::Fire(const TNotifyEvent& handler, QObject* sender) {
+  if (handler) Guard([&] { handler(sender); });
+}
+
+void TApplication::Guard(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (...) {
+    if (gApplication) gApplication->HandleException(std::current_exception());
+  }
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+  // 1. End a mouse capture: the button under it shows unpressed again.
+  if (auto* button = dynamic_cast<TSpeedButton*>(pressed_.data())) button->CancelMode();
+  pressed_ = nullptr;
+  // 2., 3. The box, modal to the whole application; 4. back to the loop.
+  ShowException(MessageOf(error));
+}
+
+void TApplication::ShowException(const QString& message) {
+  QPointer<QWidget> active = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, Title(), message + QLatin1Char('.'), QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (active) active->activateWindow();
+}

@@ -1,0 +1,89 @@
+#include "toolkit/TForm.hpp"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWindow>
+
+#include "toolkit/TApplication.hpp"
+#include "toolkit/TColor.hpp"
+
+namespace {
+
+// The face the controls stand on, in the button face colour.
+class Face : public QWidget {
+ public:
+  Face() { setFocusPolicy(Qt::NoFocus); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), ColorToRGB(TColor::clBtnFace));
+  }
+};
+
+}  // namespace
+
+TForm::TForm() {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  viewport()->setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(true);
+  setWidget(new Face);
+}
+
+void TForm::SetIcon(const QImage& icon) {
+  setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void TForm::SetFont(const TFont& font) {
+  Client()->setFont(font.ToQFont());
+  QPalette p = Client()->palette();
+  const QColor color = ColorToRGB(font.Color);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(role, color);
+  Client()->setPalette(p);
+}
+
+void TForm::SetBounds(TBounds outer) {
+  outer_ = outer;
+  outerPending_ = true;
+  move(outer.Left, outer.Top);  // a top-level window's position is its frame's
+  resize(outer.Width, outer.Height);
+}
+
+void TForm::DoCreate() {
+  TApplication::Fire(OnCreate, this);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  // Scroll bars appear while the client area is smaller than the controls.
+  Client()->setMinimumSize(Client()->childrenRect().bottomRight().x() + 1,
+                           Client()->childrenRect().bottomRight().y() + 1);
+  if (activeControl_ && !focusWidget()) activeControl_->setFocus(Qt::OtherFocusReason);
+  QScrollArea::showEvent(event);
+}
+
+bool TForm::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) FitOuterSize();
+  if (type == QEvent::WindowActivate && activeControl_ && !focusWidget())
+    activeControl_->setFocus(Qt::ActiveWindowFocusReason);
+  return QScrollArea::event(event);
+}
+
+void TForm::FitOuterSize() {
+  // The frame is known only once the window manager has framed the window;
+  // until then (and without a window manager) the client area has the size.
+  if (!outerPending_ || !windowHandle()) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  outerPending_ = false;
+  resize(outer_.Width - frame.left() - frame.right(), outer_.Height - frame.top() - frame.bottom());
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  // Keys the controls leave alone do not scroll the window.
+  event->ignore();
+}

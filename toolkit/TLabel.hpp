@@ -1,0 +1,27 @@
+// A label: one line of text, left-aligned, sized to its caption in its font
+// (trailing blanks included), opaque in its parent's face colour.
+#pragma once
+
+#include <QWidget>
+
+#include "toolkit/TColor.hpp"
+#include "toolkit/TFont.hpp"
+#include "toolkit/TNotifyEvent.hpp"
+
+class TLabel : public QWidget {
+ public:
+  // Only the left and top of the bounds are kept; the label sizes itself.
+  TLabel(QWidget* parent, TBounds bounds, const QString& caption);
+
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void AutoSize();
+
+  QString caption_;
+};

@@ -1,0 +1,42 @@
+// A flat push button drawn on its parent's face with a picture and no
+// caption. It takes no focus and has no key, so only the mouse presses it:
+// the left button, pressed over it; it is a click when released over it.
+// It shows its own tool-tip (Hint) and the cursor it is given.
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QPixmap>
+
+#include "toolkit/TNotifyEvent.hpp"
+#include "toolkit/TScreen.hpp"
+
+class TSpeedButton : public QAbstractButton {
+ public:
+  TSpeedButton(QWidget* parent, TBounds bounds);
+
+  // The picture's bottom-left pixel gives its transparent colour.
+  void SetGlyph(const QImage& glyph);
+  void SetHint(const QString& hint);
+  void SetCursor(TCursor cursor);
+
+  // Ends a press in progress: the button shows unpressed and the release
+  // that follows is no click.
+  void CancelMode();
+
+  // Where the picture's top-left pixel lies, unpressed or pressed.
+  QPoint GlyphOrigin() const;
+
+  TNotifyEvent OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap glyph_;
+  bool cancelled_ = false;
+};

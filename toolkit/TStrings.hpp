@@ -1,0 +1,18 @@
+// The item texts of a list control, read and added by index.
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+class TStrings {
+ public:
+  explicit TStrings(QComboBox& owner) : owner_(owner) {}
+
+  int Count() const;
+  QString operator[](int index) const;  // throws std::out_of_range outside 0..Count()-1
+  void Add(const QString& text);
+
+ private:
+  QComboBox& owner_;
+};

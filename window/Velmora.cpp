@@ -1,0 +1,114 @@
+#include "window/Velmora.hpp"
+
+#include "fee/fee.hpp"
+#include "toolkit/TApplication.hpp"
+#include "window/Pictures.hpp"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString kCaption = QStringLiteral("  www.velmora.nl       Velmora        2012");
+const TFont kWindowFont{QStringLiteral("MS Sans Serif"), 11, true, TColor::clNavy};
+const TFont kTitleFont{QStringLiteral("MS Sans Serif"), 16, true, TColor::clNavy};
+
+constexpr int kFirstCount = 5, kLastCount = 34;
+constexpr int kOpeningItem = 29;  // "34"
+
+}  // namespace
+
+TForm1::TForm1() {
+  SetCaption(kCaption);
+  SetBounds({907, 159, 409, 339});
+  SetIcon(WindowIcon());
+  SetFont(kWindowFont);
+  QWidget* w = Client();
+
+  // The controls from the bottom layer up; where two overlap (one-pixel
+  // seams between panels and fields) the later lies on top. Labels size
+  // themselves to their captions; their widths here are for the classic face.
+  // clang-format off
+  //  control and kind                left  top width height text
+  Label4 = new TLabel(w,            { 32, 240, 180,  13}, "Uw registratiebedrag bedraagt: ");
+  Label6 = new TLabel(w,            {276,  78,  37,  13}, "Stuks ");
+  Label2 = new TLabel(w,            {281, 239,  76,  13}, "Euro incl.Btw");
+  Label3 = new TLabel(w,            { 56, 144,  45,  13}, "Korting ");
+  Label7 = new TLabel(w,            {184, 144,  10,  13}, "%");
+  Label8 = new TLabel(w,            { 56, 120, 125,  13}, "Kosten zonder korting");
+  Label9 = new TLabel(w,            { 56, 168, 107,  13}, "Kosten met korting");
+  Label10 = new TLabel(w,           { 56, 192,  49,  13}, "Btw 21%");
+  Label5 = new TLabel(w,            {280, 120,  27,  13}, "Euro");
+  Label11 = new TLabel(w,           {280, 144,  27,  13}, "Euro");
+  Label12 = new TLabel(w,           {280, 168,  27,  13}, "Euro");
+  Label13 = new TLabel(w,           {280, 192,  27,  13}, "Euro");
+  SpeedButton1 = new TSpeedButton(w,{326,   8,  25,  25});
+  Edit4 = new TEdit(w,              {224, 232,  49,  21}, "508.28");
+  Panel1 = new TPanel(w,            { 16,   0, 305,  41}, "Bereken uw registratiebedrag");
+  Panel2 = new TPanel(w,            { 16,  40, 345,  25}, "Het aantal gekozen programma's bedraagt");
+  Panel3 = new TPanel(w,            {  0,   0,  17, 281}, "");
+  Panel4 = new TPanel(w,            {360,   0,  17, 281}, "");
+  ComboBox1 = new TComboBox(w,      {224,  72,  41,  21});
+  Panel5 = new TPanel(w,            { 16, 208, 345,  25}, "Vul het onderstaande bedrag in op uw registratieformulier");
+  Edit1 = new TEdit(w,              {152, 136,  25,  21}, "30");
+  Edit2 = new TEdit(w,              {224, 112,  49,  21}, "600.10");
+  Edit3 = new TEdit(w,              {224, 136,  49,  21}, "180.03");
+  Edit5 = new TEdit(w,              {224, 160,  49,  21}, "420.07");
+  Edit6 = new TEdit(w,              {224, 184,  49,  21}, "88.21");
+  Panel6 = new TPanel(w,            { 16, 256, 345,  25}, "");
+  Panel7 = new TPanel(w,            { 16,  96, 345,  17}, "Bij 34 stuks ontvangt u 30% korting ");
+  // clang-format on
+
+  Panel1->setFont(kTitleFont.ToQFont());
+  SpeedButton1->SetGlyph(ButtonPicture());
+  SpeedButton1->SetHint("Berekenen");
+  SpeedButton1->SetCursor(TCursor::crDrag);
+  Edit4->SetColor(TColor::clWhite);
+  for (int count = kFirstCount; count <= kLastCount; ++count)
+    ComboBox1->Items().Add(QString::number(count));
+
+  // The focus cycle; Tab after the last returns to the first.
+  QWidget* const cycle[] = {ComboBox1, Edit4, Edit1, Edit2, Edit3, Edit5, Edit6};
+  for (std::size_t i = 0; i + 1 < std::size(cycle); ++i) setTabOrder(cycle[i], cycle[i + 1]);
+  SetActiveControl(ComboBox1);
+
+  // What assistive technology calls each control.
+  ComboBox1->setAccessibleName("Het aantal gekozen programma's bedraagt");
+  Edit2->setAccessibleName("Kosten zonder korting");
+  Edit1->setAccessibleName("Korting");
+  Edit3->setAccessibleName("Korting (bedrag)");
+  Edit5->setAccessibleName("Kosten met korting");
+  Edit6->setAccessibleName("Btw 21%");
+  Edit4->setAccessibleName("Uw registratiebedrag bedraagt");
+  SpeedButton1->setAccessibleName("Berekenen");
+
+  OnCreate = [this](QObject* sender) { FormCreate(sender); };
+  ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
+  SpeedButton1->OnClick = [this](QObject* sender) { Button2Click(sender); };
+  DoCreate();
+}
+
+void TForm1::FormCreate(QObject*) {
+  TApplication& application = *TApplication::Instance();
+  fee::SetDecimalSeparator('.');
+  application.UpdateFormatSettings = false;  // "." stays, whatever the system announces
+  application.SetHintColor(ColorToRGB(TColor::clInfoBk));
+  application.SetHintHidePause(20000);
+  ComboBox1->SetItemIndex(kOpeningItem);
+}
+
+void TForm1::ComboBox1Change(QObject*) {
+  for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) field->SetText(" ");
+}
+
+void TForm1::Button2Click(QObject*) {
+  const int index = ComboBox1->ItemIndex();
+  const QString item = ComboBox1->Items()[index];
+  const long double count = fee::ParseCount(item.toStdString());
+  const fee::TFeeTexts texts = fee::FormatFeeTexts(fee::CalculateFee(count));
+  Edit6->SetText(QString::fromStdString(texts.VatAmount));
+  Edit5->SetText(QString::fromStdString(texts.CostWithDiscount));
+  Edit3->SetText(QString::fromStdString(texts.DiscountAmount));
+  Edit2->SetText(QString::fromStdString(texts.CostWithoutDiscount));
+  Edit4->SetText(QString::fromStdString(texts.Total));
+  Edit1->SetText(QString::fromStdString(texts.DiscountPercent));
+}
