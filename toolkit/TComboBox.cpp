@@ -1,6 +1,7 @@
 #include "toolkit/TComboBox.hpp"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QItemDelegate>
 
 #include "toolkit/TApplication.hpp"
@@ -18,9 +19,29 @@ class LineDelegate : public QItemDelegate {
 
 constexpr int kVisibleItems = 8;
 
+// Qt's own combo box reports its current text as its name on Linux; this one
+// says what it is for (its accessible name) and what it holds (its value).
+class TComboBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit TComboBoxAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+  QString text(QAccessible::Text t) const override {
+    const auto* combo = static_cast<const QComboBox*>(widget());
+    if (t == QAccessible::Name) return combo->accessibleName();
+    if (t == QAccessible::Value) return combo->currentText();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
+  if (auto* combo = dynamic_cast<TComboBox*>(object)) return new TComboBoxAccessible(combo);
+  return nullptr;
+}
+
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent, TBounds bounds) : QComboBox(parent) {
+  static const bool installed = (QAccessible::installFactory(AccessibleFactory), true);
+  static_cast<void>(installed);
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setEditable(false);
   setFocusPolicy(Qt::StrongFocus);
@@ -35,4 +56,12 @@ TComboBox::TComboBox(QWidget* parent, TBounds bounds) : QComboBox(parent) {
 
 void TComboBox::SetItemIndex(int index) {
   setCurrentIndex(index);
+}
+
+void TComboBox::showPopup() {
+  QComboBox::showPopup();
+  // Qt lays the list over the control's last row; it hangs just below it.
+  QWidget* popup = view()->window();
+  const QPoint below = mapToGlobal(QPoint(0, height()));
+  if (popup->y() == below.y() - 1) popup->move(popup->x(), below.y());
 }

@@ -20,6 +20,8 @@ class TComboBox : public QComboBox {
 
   TNotifyEvent OnChange;
 
+  void showPopup() override;
+
  private:
   TStrings items_{*this};
 };

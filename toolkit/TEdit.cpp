@@ -20,6 +20,8 @@ void TEdit::SetColor(TColor color) {
 }
 
 void TEdit::ApplyColor() {
+  // The system's text-field colour is what a field inherits anyway.
+  if (color_ == TColor::clWindow) return;
   QPalette p = palette();
   p.setColor(QPalette::Base, ColorToRGB(color_));
   setPalette(p);

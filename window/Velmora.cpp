@@ -28,34 +28,34 @@ TForm1::TForm1() {
   // seams between panels and fields) the later lies on top. Labels size
   // themselves to their captions; their widths here are for the classic face.
   // clang-format off
-  //  control and kind                left  top width height text
-  Label4 = new TLabel(w,            { 32, 240, 180,  13}, "Uw registratiebedrag bedraagt: ");
-  Label6 = new TLabel(w,            {276,  78,  37,  13}, "Stuks ");
-  Label2 = new TLabel(w,            {281, 239,  76,  13}, "Euro incl.Btw");
-  Label3 = new TLabel(w,            { 56, 144,  45,  13}, "Korting ");
-  Label7 = new TLabel(w,            {184, 144,  10,  13}, "%");
-  Label8 = new TLabel(w,            { 56, 120, 125,  13}, "Kosten zonder korting");
-  Label9 = new TLabel(w,            { 56, 168, 107,  13}, "Kosten met korting");
-  Label10 = new TLabel(w,           { 56, 192,  49,  13}, "Btw 21%");
-  Label5 = new TLabel(w,            {280, 120,  27,  13}, "Euro");
-  Label11 = new TLabel(w,           {280, 144,  27,  13}, "Euro");
-  Label12 = new TLabel(w,           {280, 168,  27,  13}, "Euro");
-  Label13 = new TLabel(w,           {280, 192,  27,  13}, "Euro");
-  SpeedButton1 = new TSpeedButton(w,{326,   8,  25,  25});
-  Edit4 = new TEdit(w,              {224, 232,  49,  21}, "508.28");
-  Panel1 = new TPanel(w,            { 16,   0, 305,  41}, "Bereken uw registratiebedrag");
-  Panel2 = new TPanel(w,            { 16,  40, 345,  25}, "Het aantal gekozen programma's bedraagt");
-  Panel3 = new TPanel(w,            {  0,   0,  17, 281}, "");
-  Panel4 = new TPanel(w,            {360,   0,  17, 281}, "");
-  ComboBox1 = new TComboBox(w,      {224,  72,  41,  21});
-  Panel5 = new TPanel(w,            { 16, 208, 345,  25}, "Vul het onderstaande bedrag in op uw registratieformulier");
-  Edit1 = new TEdit(w,              {152, 136,  25,  21}, "30");
-  Edit2 = new TEdit(w,              {224, 112,  49,  21}, "600.10");
-  Edit3 = new TEdit(w,              {224, 136,  49,  21}, "180.03");
-  Edit5 = new TEdit(w,              {224, 160,  49,  21}, "420.07");
-  Edit6 = new TEdit(w,              {224, 184,  49,  21}, "88.21");
-  Panel6 = new TPanel(w,            { 16, 256, 345,  25}, "");
-  Panel7 = new TPanel(w,            { 16,  96, 345,  17}, "Bij 34 stuks ontvangt u 30% korting ");
+  //  control and kind                 left  top width height text
+  Label4 = new TLabel(w,             { 32, 240, 180,  13}, "Uw registratiebedrag bedraagt: ");
+  Label6 = new TLabel(w,             {276,  78,  37,  13}, "Stuks ");
+  Label2 = new TLabel(w,             {281, 239,  76,  13}, "Euro incl.Btw");
+  Label3 = new TLabel(w,             { 56, 144,  45,  13}, "Korting ");
+  Label7 = new TLabel(w,             {184, 144,  10,  13}, "%");
+  Label8 = new TLabel(w,             { 56, 120, 125,  13}, "Kosten zonder korting");
+  Label9 = new TLabel(w,             { 56, 168, 107,  13}, "Kosten met korting");
+  Label10 = new TLabel(w,            { 56, 192,  49,  13}, "Btw 21%");
+  Label5 = new TLabel(w,             {280, 120,  27,  13}, "Euro");
+  Label11 = new TLabel(w,            {280, 144,  27,  13}, "Euro");
+  Label12 = new TLabel(w,            {280, 168,  27,  13}, "Euro");
+  Label13 = new TLabel(w,            {280, 192,  27,  13}, "Euro");
+  SpeedButton1 = new TSpeedButton(w, {326,   8,  25,  25});
+  Edit4 = new TEdit(w,               {224, 232,  49,  21}, "508.28");
+  Panel1 = new TPanel(w,             { 16,   0, 305,  41}, "Bereken uw registratiebedrag");
+  Panel2 = new TPanel(w,             { 16,  40, 345,  25}, "Het aantal gekozen programma's bedraagt");
+  Panel3 = new TPanel(w,             {  0,   0,  17, 281}, "");
+  Panel4 = new TPanel(w,             {360,   0,  17, 281}, "");
+  ComboBox1 = new TComboBox(w,       {224,  72,  41,  21});
+  Panel5 = new TPanel(w,             { 16, 208, 345,  25}, "Vul het onderstaande bedrag in op uw registratieformulier");
+  Edit1 = new TEdit(w,               {152, 136,  25,  21}, "30");
+  Edit2 = new TEdit(w,               {224, 112,  49,  21}, "600.10");
+  Edit3 = new TEdit(w,               {224, 136,  49,  21}, "180.03");
+  Edit5 = new TEdit(w,               {224, 160,  49,  21}, "420.07");
+  Edit6 = new TEdit(w,               {224, 184,  49,  21}, "88.21");
+  Panel6 = new TPanel(w,             { 16, 256, 345,  25}, "");
+  Panel7 = new TPanel(w,             { 16,  96, 345,  17}, "Bij 34 stuks ontvangt u 30% korting ");
   // clang-format on
 
   Panel1->setFont(kTitleFont.ToQFont());

@@ -1,0 +1,350 @@
+// The window as a user sees it, on the offscreen platform: places, texts,
+// the painted bevels and seams, the pictures, the focus cycle, the fields'
+// read-only behaviour, scrolling and what assistive technology is told.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+
+#include "WindowFixture.hpp"
+#include "WindowTestMain.hpp"
+#include "toolkit/TScreen.hpp"
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+
+  // Colours of the face's rows or columns where a caption's text shows.
+  static QList<int> InkRows(const QImage& image, QRect inner) {
+    QList<int> rows;
+    const QColor face = Color(TColor::clBtnFace);
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+      for (int x = inner.left(); x <= inner.right(); ++x)
+        if (At(image, x, y) != face) {
+          rows << y;
+          break;
+        }
+    return rows;
+  }
+
+ private slots:
+  void init() { form = ShowWindow(); }
+  void cleanup() { form.reset(); }
+
+  void captionHasItsBlankRuns() {
+    static const QRegularExpression caption(R"(^  www\.[a-z]+\.nl {7}Velmora {8}2012$)");
+    QVERIFY2(caption.match(form->windowTitle()).hasMatch(), qPrintable(form->windowTitle()));
+  }
+
+  void controlsStandWhereTheLayoutSays() {
+    const struct {
+      const char* name;
+      QWidget* control;
+      QRect place;
+    } rows[] = {
+        {"Panel1", form->Panel1, {16, 0, 305, 41}},    {"Panel2", form->Panel2, {16, 40, 345, 25}},
+        {"Panel3", form->Panel3, {0, 0, 17, 281}},     {"Panel4", form->Panel4, {360, 0, 17, 281}},
+        {"Panel5", form->Panel5, {16, 208, 345, 25}},  {"Panel6", form->Panel6, {16, 256, 345, 25}},
+        {"Panel7", form->Panel7, {16, 96, 345, 17}},   {"ComboBox1", form->ComboBox1, {224, 72, 41, 21}},
+        {"Edit1", form->Edit1, {152, 136, 25, 21}},    {"Edit2", form->Edit2, {224, 112, 49, 21}},
+        {"Edit3", form->Edit3, {224, 136, 49, 21}},    {"Edit4", form->Edit4, {224, 232, 49, 21}},
+        {"Edit5", form->Edit5, {224, 160, 49, 21}},    {"Edit6", form->Edit6, {224, 184, 49, 21}},
+        {"SpeedButton1", form->SpeedButton1, {326, 8, 25, 25}},
+    };
+    for (const auto& row : rows) QCOMPARE(row.control->geometry(), row.place);
+  }
+
+  void labelsSizeToTheirCaptionsAndStayClearOfTheirNeighbours() {
+    // Each label keeps its place, is one line of its font high, and ends
+    // before the control to its right begins.
+    const struct {
+      TLabel* label;
+      QPoint place;
+      int rightLimit;
+    } rows[] = {
+        {form->Label4, {32, 240}, 224},  {form->Label6, {276, 78}, 360},
+        {form->Label2, {281, 239}, 360}, {form->Label3, {56, 144}, 152},
+        {form->Label7, {184, 144}, 224}, {form->Label8, {56, 120}, 224},
+        {form->Label9, {56, 168}, 224},  {form->Label10, {56, 192}, 224},
+        {form->Label5, {280, 120}, 360}, {form->Label11, {280, 144}, 360},
+        {form->Label12, {280, 168}, 360}, {form->Label13, {280, 192}, 360},
+    };
+    QStringList widths;
+    for (const auto& row : rows) {
+      QCOMPARE(row.label->pos(), row.place);
+      QCOMPARE(row.label->height(), row.label->fontMetrics().height());
+      QVERIFY2(row.label->geometry().right() < row.rightLimit, qPrintable(row.label->Caption()));
+      widths << QStringLiteral("\"%1\" %2").arg(row.label->Caption()).arg(row.label->width());
+    }
+    // Trailing blanks count: "Stuks " is wider than "Stuks".
+    QVERIFY(form->Label6->width() > form->Label6->fontMetrics().horizontalAdvance("Stuks"));
+    qInfo("font %s, line height %d; label widths: %s",
+          qPrintable(QFontInfo(form->Label4->font()).family()), form->Label4->height(),
+          qPrintable(widths.join(", ")));
+  }
+
+  void opensWithTheTextsForThirtyFour() {
+    QCOMPARE(form->ComboBox1->Items().Count(), 30);
+    for (int i = 0; i < 30; ++i) QCOMPARE(form->ComboBox1->Items()[i], QString::number(5 + i));
+    QCOMPARE(form->ComboBox1->ItemIndex(), 29);
+    QCOMPARE(form->ComboBox1->currentText(), "34");
+    QCOMPARE(FieldTexts(*form), QStringList({"30", "600.10", "180.03", "508.28", "420.07", "88.21"}));
+    QCOMPARE(form->Panel7->Caption(), "Bij 34 stuks ontvangt u 30% korting ");
+  }
+
+  void panelsPaintTheirBevelAndCaptionLine() {
+    const QImage image = Grab(*form);
+    const QColor light = Color(TColor::clBtnHighlight), shadow = Color(TColor::clBtnShadow);
+    // Panel2: 16, 40, 345 x 25.
+    QCOMPARE(At(image, 100, 40), light);
+    QCOMPARE(At(image, 100, 64), shadow);
+    QCOMPARE(At(image, 100, 41), Color(TColor::clBtnFace));
+    // The caption's line starts at row 6 of a 25-pixel panel and at row 2 of
+    // Panel7 (17 high), and the text stays within that line.
+    const int line = form->Panel2->fontMetrics().height();
+    QCOMPARE(form->Panel2->CaptionTop(), 6);
+    QCOMPARE(form->Panel7->CaptionTop(), 2);
+    const QList<int> rows2 = InkRows(image, {18, 41, 340, 23});
+    QVERIFY(!rows2.isEmpty());
+    QVERIFY(rows2.first() >= 40 + 6 && rows2.last() < 40 + 6 + line);
+    const QList<int> rows7 = InkRows(image, {18, 97, 340, 15});
+    QVERIFY(!rows7.isEmpty());
+    QVERIFY(rows7.first() >= 96 + 2 && rows7.last() < 96 + 2 + line);
+    // Captionless panels show only face inside.
+    QVERIFY(InkRows(image, {18, 257, 340, 23}).isEmpty());
+  }
+
+  void laterControlsCoverTheSeams() {
+    const QImage image = Grab(*form);
+    const QColor light = Color(TColor::clBtnHighlight), shadow = Color(TColor::clBtnShadow);
+    QCOMPARE(At(image, 16, 50), shadow);    // Panel3's right column over Panel2's left
+    QCOMPARE(At(image, 16, 220), light);    // Panel5's left column over Panel3's right
+    QCOMPARE(At(image, 360, 50), light);    // Panel4's left column over Panel2's right
+    QCOMPARE(At(image, 360, 100), shadow);  // Panel7's right column over Panel4's left
+    QCOMPARE(At(image, 200, 40), light);    // Panel2's top row over Panel1's bottom
+    QCOMPARE(At(image, 240, 112), shadow);  // Panel7's bottom row over Edit2's top
+    QCOMPARE(At(image, 240, 232), shadow);  // Panel5's bottom row over Edit4's top
+    // Outside the controls' extent the face shows.
+    QCOMPARE(At(image, 390, 290), Color(TColor::clBtnFace));
+  }
+
+  void buttonDrawsPictureUnpressedAndPressed() {
+    const QColor black(0, 0, 0), green(0, 255, 0), face = Color(TColor::clBtnFace);
+    const int left = 326, top = 8;
+    QImage image = Grab(*form);
+    QCOMPARE(At(image, left, top), Color(TColor::clBtnHighlight));
+    QCOMPARE(At(image, left + 24, top + 24), Color(TColor::cl3DDkShadow));
+    QCOMPARE(At(image, left + 23, top + 12), Color(TColor::clBtnShadow));
+    QCOMPARE(At(image, left + 4 + 3, top + 4), black);       // picture row 0, column 3
+    QCOMPARE(At(image, left + 4 + 4, top + 4 + 1), green);   // row 1, column 4
+    QCOMPARE(At(image, left + 4, top + 4), face);            // white is transparent
+    QCOMPARE(At(image, left + 4 + 15, top + 4 + 15), face);
+
+    QTest::mousePress(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
+    image = Grab(*form);
+    QCOMPARE(At(image, left, top), Color(TColor::cl3DDkShadow));
+    QCOMPARE(At(image, left + 1, top + 1), Color(TColor::clBtnShadow));
+    QCOMPARE(At(image, left + 24, top + 24), Color(TColor::clBtnHighlight));
+    QCOMPARE(At(image, left + 5 + 3, top + 5), black);
+    QCOMPARE(At(image, left + 5 + 4, top + 5 + 1), green);
+    QCOMPARE(At(image, left + 4 + 3, top + 4), face);
+    QTest::mouseRelease(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
+  }
+
+  void picturesMatchTheirDescriptions() {
+    // The button picture: a green triangle outlined in black.
+    const QImage button = ButtonPicture();
+    QCOMPARE(button.size(), QSize(16, 16));
+    QCOMPARE(button.colorCount(), 256);
+    const auto buttonPixel = [](int r, int c) -> QRgb {
+      const QRgb k = qRgb(0, 0, 0), g = qRgb(0, 255, 0), w = qRgb(255, 255, 255);
+      if (r == 0 || r == 15) return c == 3 || c == 4 ? k : w;
+      if (r == 14) return c >= 3 && c <= 5 ? k : w;
+      if (c == 3) return k;
+      if (r <= 7) return c >= 4 && c <= r + 3 ? g : c == r + 4 ? k : w;
+      return c >= 4 && c <= 17 - r ? g : c == 18 - r || c == 19 - r ? k : w;
+    };
+    for (int r = 0; r < 16; ++r)
+      for (int c = 0; c < 16; ++c) QCOMPARE(button.pixel(c, r), buttonPixel(r, c));
+
+    // The icon: white rows and column runs on grey.
+    const QImage icon = WindowIcon();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.colorCount(), 16);
+    const auto white = [](int r, int c) {
+      const auto in = [c](int a, int b) { return c >= a && c <= b; };
+      if (r == 2) return in(4, 27);
+      if (r >= 3 && r <= 13) {
+        if (c == 4 || c == 27) return true;
+        if (r == 5) return in(6, 23);
+        if (r == 7) return in(6, 12) || in(17, 24);
+        if (r == 8) return in(6, 12);
+        if (r == 10) return in(6, 24);
+        if (r == 12) return in(6, 25);
+        return false;
+      }
+      if (r == 14 || r == 15 || (r >= 25 && r <= 27)) return true;
+      if (r >= 16 && r <= 24) return in(0, 3) || in(28, 31);
+      return false;
+    };
+    for (int r = 0; r < 32; ++r)
+      for (int c = 0; c < 32; ++c)
+        QCOMPARE(icon.pixel(c, r), white(r, c) ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
+
+    // The drag cursor: the arrow over a blank sheet, transparent elsewhere.
+    const QImage cursor = TScreen::DragCursorImage();
+    QCOMPARE(cursor.size(), QSize(32, 32));
+    const auto opaque = [&](int x, int y) { return qAlpha(cursor.pixel(x, y)) == 255; };
+    const auto isBlack = [&](int x, int y) { return cursor.pixel(x, y) == qRgba(0, 0, 0, 255); };
+    for (int y = 0; y <= 15; ++y) QVERIFY(isBlack(0, y));
+    for (int x = 0; x <= 11; ++x) QVERIFY(opaque(x, 10));
+    QVERIFY(!opaque(12, 10));
+    for (int y = 13; y <= 25; ++y) QVERIFY(isBlack(14, y));
+    for (int x = 4; x <= 14; ++x) QVERIFY(isBlack(x, 25));
+    QCOMPARE(cursor.pixel(12, 22), qRgba(255, 255, 255, 255));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (x > 14 || y > 25) QVERIFY(!opaque(x, y));
+    for (int x = 1; x < 32; ++x) QVERIFY(!opaque(x, 0) || x == 1);
+  }
+
+  void pointersOverTheControls() {
+    QCOMPARE(form->SpeedButton1->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(form->SpeedButton1->cursor().hotSpot(), QPoint(0, 0));
+    QCOMPARE(form->Edit2->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(form->Panel2->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void tabCyclesThroughTheListAndTheFields() {
+    QCOMPARE(QApplication::focusWidget(), form->ComboBox1);
+    const QList<QWidget*> cycle = {form->Edit4, form->Edit1, form->Edit2, form->Edit3,
+                                   form->Edit5, form->Edit6, form->ComboBox1};
+    for (QWidget* next : cycle) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    for (auto it = cycle.rbegin() + 1; it != cycle.rend(); ++it) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      QCOMPARE(QApplication::focusWidget(), *it);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->ComboBox1);
+  }
+
+  void clicksOnTheFaceLeaveTheFocus() {
+    QTest::mouseClick(form->Panel2, Qt::LeftButton);
+    QTest::mouseClick(form->Label8, Qt::LeftButton);
+    QTest::mouseClick(form->Client(), Qt::LeftButton, {}, {390, 290});
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), form->ComboBox1);
+  }
+
+  void resultFieldsCanBeCopiedButNotChanged() {
+    QTest::keyClick(form->ComboBox1, Qt::Key_Tab);  // Edit4, entered by the keyboard
+    TEdit* total = form->Edit4;
+    QCOMPARE(QApplication::focusWidget(), total);
+    QCOMPARE(total->selectedText(), "508.28");
+    QTest::keyClick(total, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "508.28");
+
+    QTest::keyClicks(total, "12");
+    QTest::keyClick(total, Qt::Key_Backspace);
+    QTest::keyClick(total, Qt::Key_Delete);
+    QGuiApplication::clipboard()->setText("999.99");
+    QTest::keyClick(total, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(total, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(total->Text(), "508.28");
+
+    // A click places the caret without selecting; leaving hides the selection.
+    QTest::mouseClick(form->Edit2, Qt::LeftButton, {}, {10, 10});
+    QCOMPARE(QApplication::focusWidget(), form->Edit2);
+    QVERIFY(!form->Edit2->hasSelectedText());
+    QVERIFY(!total->hasSelectedText());
+  }
+
+  void fieldsKeepTheirBackgroundsAndFollowTheTheme() {
+    // A theme whose text-field background is not white shows which field is
+    // the system's colour and which is white.
+    const QPalette original = QApplication::palette();
+    QPalette theme = original;
+    theme.setColor(QPalette::Base, QColor(255, 255, 200));
+    theme.setColor(QPalette::Button, QColor(200, 210, 220));
+    QApplication::setPalette(theme);
+    QCoreApplication::processEvents();
+    const QImage image = Grab(*form);
+    QApplication::setPalette(original);
+    QCOMPARE(At(image, 268, 125), QColor(255, 255, 200));   // Edit2, read-only, not greyed
+    QCOMPARE(At(image, 268, 245), QColor(255, 255, 255));   // Edit4 is white
+    QCOMPARE(At(image, 390, 290), QColor(200, 210, 220));   // the face
+    QCOMPARE(At(image, 20, 44), QColor(200, 210, 220));     // inside a panel
+  }
+
+  void scrollBarsOnlyWhileTheControlsDoNotFit() {
+    const struct {
+      QSize client;
+      bool horizontal, vertical;
+    } rows[] = {
+        {{500, 400}, false, false}, {{377, 281}, false, false}, {{300, 400}, true, false},
+        {{500, 200}, false, true},  {{300, 200}, true, true},
+    };
+    for (const auto& row : rows) {
+      form->resize(row.client);
+      QCoreApplication::processEvents();
+      QCOMPARE(form->horizontalScrollBar()->isVisible(), row.horizontal);
+      QCOMPARE(form->verticalScrollBar()->isVisible(), row.vertical);
+    }
+    // Scrolling moves all controls together; none moves within the face.
+    form->resize(300, 200);
+    form->horizontalScrollBar()->setValue(50);
+    QCOMPARE(form->Edit2->geometry(), QRect(224, 112, 49, 21));
+    QCOMPARE(form->Client()->x(), -50);
+  }
+
+  void dropDownListHangsBelowWithEightItems() {
+    TComboBox* list = form->ComboBox1;
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QWidget* popup = view->window();
+    const QPoint below = list->mapToGlobal(QPoint(0, list->height()));
+    QCOMPARE(popup->geometry().top(), below.y());
+    QVERIFY(popup->width() >= list->width());
+    const int line = list->fontMetrics().height();
+    QCOMPARE(view->visualRect(list->model()->index(0, 0)).height(), line);
+    QCOMPARE(view->viewport()->height() / line, 8);
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    QVERIFY(!list->isEditable());
+    list->hidePopup();
+  }
+
+  void assistiveTechnologyKnowsEveryField() {
+    const struct {
+      QWidget* control;
+      const char* name;
+    } rows[] = {
+        {form->Edit2, "Kosten zonder korting"}, {form->Edit1, "Korting"},
+        {form->Edit3, "Korting (bedrag)"},      {form->Edit5, "Kosten met korting"},
+        {form->Edit6, "Btw 21%"},               {form->Edit4, "Uw registratiebedrag bedraagt"},
+    };
+    for (const auto& row : rows) {
+      QAccessibleInterface* field = QAccessible::queryAccessibleInterface(row.control);
+      QVERIFY(field);
+      QCOMPARE(field->text(QAccessible::Name), row.name);
+      QCOMPARE(field->text(QAccessible::Value), static_cast<QLineEdit*>(row.control)->text());
+      QVERIFY(field->state().readOnly);
+    }
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ComboBox1);
+    QCOMPARE(list->text(QAccessible::Name), "Het aantal gekozen programma's bedraagt");
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->SpeedButton1);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), "Berekenen");
+  }
+};
+
+VELMORA_WINDOW_TEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"
