@@ -22,7 +22,7 @@ san: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/fee/velmora-fees
+	$(BUILD)/velmora
 
 test: build san
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -49,8 +49,9 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
     std::fprintf(stderr, "%s: cannot start: %s\n", gProgram.constData(), qPrintable(reason));
     std::_Exit(1);
   }
-  if (platform && type != QtDebugMsg && type != QtInfoMsg) {
-    gStartUpProblem = message;
+  if (platform) {
+    const bool problem = type == QtWarningMsg || type == QtCriticalMsg;
+    if (problem && gStartUpProblem.isEmpty()) gStartUpProblem = message;  // the first is the cause
     return;
   }
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
@@ -93,7 +94,13 @@ StartUp::StartUp(int argc_, char** argv_) {
   titleBytes = title.toLocal8Bit();
   // The window system's instance name is the title too (X11's WM_CLASS).
   argv.assign(argv_, argv_ + argc_);
-  argv.insert(argv.begin() + (argc_ > 0 ? 1 : 0), {const_cast<char*>("-name"), titleBytes.data()});
+  const auto options = argv.begin() + (argc_ > 0 ? 1 : 0);
+  argv.insert(options, {const_cast<char*>("-name"), titleBytes.data()});
+  // X11 first, also under Wayland (through XWayland): only there does a
+  // window open at the place it asks for. Wayland alone where X11 is absent.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    argv.insert(argv.begin() + 1,
+                {const_cast<char*>("-platform"), const_cast<char*>("xcb;wayland")});
   argc = static_cast<int>(argv.size());
   argv.push_back(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -100,4 +101,12 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
     return event->ignore();
   }
   QAbstractButton::mouseReleaseEvent(event);
+}
+
+// No key presses the button, not even the space bar a push button takes.
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+  event->ignore();
+}
+void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
+  event->ignore();
 }

@@ -47,13 +47,20 @@ class LayoutTest : public QObject {
       QWidget* control;
       QRect place;
     } rows[] = {
-        {"Panel1", form->Panel1, {16, 0, 305, 41}},    {"Panel2", form->Panel2, {16, 40, 345, 25}},
-        {"Panel3", form->Panel3, {0, 0, 17, 281}},     {"Panel4", form->Panel4, {360, 0, 17, 281}},
-        {"Panel5", form->Panel5, {16, 208, 345, 25}},  {"Panel6", form->Panel6, {16, 256, 345, 25}},
-        {"Panel7", form->Panel7, {16, 96, 345, 17}},   {"ComboBox1", form->ComboBox1, {224, 72, 41, 21}},
-        {"Edit1", form->Edit1, {152, 136, 25, 21}},    {"Edit2", form->Edit2, {224, 112, 49, 21}},
-        {"Edit3", form->Edit3, {224, 136, 49, 21}},    {"Edit4", form->Edit4, {224, 232, 49, 21}},
-        {"Edit5", form->Edit5, {224, 160, 49, 21}},    {"Edit6", form->Edit6, {224, 184, 49, 21}},
+        {"Panel1", form->Panel1, {16, 0, 305, 41}},
+        {"Panel2", form->Panel2, {16, 40, 345, 25}},
+        {"Panel3", form->Panel3, {0, 0, 17, 281}},
+        {"Panel4", form->Panel4, {360, 0, 17, 281}},
+        {"Panel5", form->Panel5, {16, 208, 345, 25}},
+        {"Panel6", form->Panel6, {16, 256, 345, 25}},
+        {"Panel7", form->Panel7, {16, 96, 345, 17}},
+        {"ComboBox1", form->ComboBox1, {224, 72, 41, 21}},
+        {"Edit1", form->Edit1, {152, 136, 25, 21}},
+        {"Edit2", form->Edit2, {224, 112, 49, 21}},
+        {"Edit3", form->Edit3, {224, 136, 49, 21}},
+        {"Edit4", form->Edit4, {224, 232, 49, 21}},
+        {"Edit5", form->Edit5, {224, 160, 49, 21}},
+        {"Edit6", form->Edit6, {224, 184, 49, 21}},
         {"SpeedButton1", form->SpeedButton1, {326, 8, 25, 25}},
     };
     for (const auto& row : rows) QCOMPARE(row.control->geometry(), row.place);
@@ -67,11 +74,11 @@ class LayoutTest : public QObject {
       QPoint place;
       int rightLimit;
     } rows[] = {
-        {form->Label4, {32, 240}, 224},  {form->Label6, {276, 78}, 360},
-        {form->Label2, {281, 239}, 360}, {form->Label3, {56, 144}, 152},
-        {form->Label7, {184, 144}, 224}, {form->Label8, {56, 120}, 224},
-        {form->Label9, {56, 168}, 224},  {form->Label10, {56, 192}, 224},
-        {form->Label5, {280, 120}, 360}, {form->Label11, {280, 144}, 360},
+        {form->Label4, {32, 240}, 224},   {form->Label6, {276, 78}, 360},
+        {form->Label2, {281, 239}, 360},  {form->Label3, {56, 144}, 152},
+        {form->Label7, {184, 144}, 224},  {form->Label8, {56, 120}, 224},
+        {form->Label9, {56, 168}, 224},   {form->Label10, {56, 192}, 224},
+        {form->Label5, {280, 120}, 360},  {form->Label11, {280, 144}, 360},
         {form->Label12, {280, 168}, 360}, {form->Label13, {280, 192}, 360},
     };
     QStringList widths;
@@ -93,7 +100,8 @@ class LayoutTest : public QObject {
     for (int i = 0; i < 30; ++i) QCOMPARE(form->ComboBox1->Items()[i], QString::number(5 + i));
     QCOMPARE(form->ComboBox1->ItemIndex(), 29);
     QCOMPARE(form->ComboBox1->currentText(), "34");
-    QCOMPARE(FieldTexts(*form), QStringList({"30", "600.10", "180.03", "508.28", "420.07", "88.21"}));
+    QCOMPARE(FieldTexts(*form),
+             QStringList({"30", "600.10", "180.03", "508.28", "420.07", "88.21"}));
     QCOMPARE(form->Panel7->Caption(), "Bij 34 stuks ontvangt u 30% korting ");
   }
 
@@ -140,9 +148,9 @@ class LayoutTest : public QObject {
     QCOMPARE(At(image, left, top), Color(TColor::clBtnHighlight));
     QCOMPARE(At(image, left + 24, top + 24), Color(TColor::cl3DDkShadow));
     QCOMPARE(At(image, left + 23, top + 12), Color(TColor::clBtnShadow));
-    QCOMPARE(At(image, left + 4 + 3, top + 4), black);       // picture row 0, column 3
-    QCOMPARE(At(image, left + 4 + 4, top + 4 + 1), green);   // row 1, column 4
-    QCOMPARE(At(image, left + 4, top + 4), face);            // white is transparent
+    QCOMPARE(At(image, left + 4 + 3, top + 4), black);      // picture row 0, column 3
+    QCOMPARE(At(image, left + 4 + 4, top + 4 + 1), green);  // row 1, column 4
+    QCOMPARE(At(image, left + 4, top + 4), face);           // white is transparent
     QCOMPARE(At(image, left + 4 + 15, top + 4 + 15), face);
 
     QTest::mousePress(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
@@ -222,7 +230,7 @@ class LayoutTest : public QObject {
 
   void tabCyclesThroughTheListAndTheFields() {
     QCOMPARE(QApplication::focusWidget(), form->ComboBox1);
-    const QList<QWidget*> cycle = {form->Edit4, form->Edit1, form->Edit2, form->Edit3,
+    const QList<QWidget*> cycle = {form->Edit4, form->Edit1, form->Edit2,    form->Edit3,
                                    form->Edit5, form->Edit6, form->ComboBox1};
     for (QWidget* next : cycle) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -278,10 +286,10 @@ class LayoutTest : public QObject {
     QCoreApplication::processEvents();
     const QImage image = Grab(*form);
     QApplication::setPalette(original);
-    QCOMPARE(At(image, 268, 125), QColor(255, 255, 200));   // Edit2, read-only, not greyed
-    QCOMPARE(At(image, 268, 245), QColor(255, 255, 255));   // Edit4 is white
-    QCOMPARE(At(image, 390, 290), QColor(200, 210, 220));   // the face
-    QCOMPARE(At(image, 20, 44), QColor(200, 210, 220));     // inside a panel
+    QCOMPARE(At(image, 268, 125), QColor(255, 255, 200));  // Edit2, read-only, not greyed
+    QCOMPARE(At(image, 268, 245), QColor(255, 255, 255));  // Edit4 is white
+    QCOMPARE(At(image, 390, 290), QColor(200, 210, 220));  // the face
+    QCOMPARE(At(image, 20, 44), QColor(200, 210, 220));    // inside a panel
   }
 
   void scrollBarsOnlyWhileTheControlsDoNotFit() {
@@ -327,9 +335,12 @@ class LayoutTest : public QObject {
       QWidget* control;
       const char* name;
     } rows[] = {
-        {form->Edit2, "Kosten zonder korting"}, {form->Edit1, "Korting"},
-        {form->Edit3, "Korting (bedrag)"},      {form->Edit5, "Kosten met korting"},
-        {form->Edit6, "Btw 21%"},               {form->Edit4, "Uw registratiebedrag bedraagt"},
+        {form->Edit2, "Kosten zonder korting"},
+        {form->Edit1, "Korting"},
+        {form->Edit3, "Korting (bedrag)"},
+        {form->Edit5, "Kosten met korting"},
+        {form->Edit6, "Btw 21%"},
+        {form->Edit4, "Uw registratiebedrag bedraagt"},
     };
     for (const auto& row : rows) {
       QAccessibleInterface* field = QAccessible::queryAccessibleInterface(row.control);

@@ -19,7 +19,9 @@ inline std::unique_ptr<TForm1> ShowWindow() {
 }
 
 // The client area as drawn, in device pixels.
-inline QImage Grab(const TForm1& form) { return form.Client()->grab().toImage(); }
+inline QImage Grab(const TForm1& form) {
+  return form.Client()->grab().toImage();
+}
 
 // The colour at a point of the client area given in 96-dpi pixels.
 inline QColor At(const QImage& image, int x, int y) {
@@ -27,7 +29,9 @@ inline QColor At(const QImage& image, int x, int y) {
   return QColor(image.pixel(qFloor(x * scale), qFloor(y * scale)));
 }
 
-inline QColor Color(TColor color) { return QColor(ColorToRGB(color).rgb()); }
+inline QColor Color(TColor color) {
+  return QColor(ColorToRGB(color).rgb());
+}
 
 // The six result fields in the order Edit1 .. Edit6.
 inline QStringList FieldTexts(const TForm1& f) {

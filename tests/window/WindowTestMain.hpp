@@ -7,10 +7,10 @@
 #include "toolkit/TApplication.hpp"
 #include "window/Pictures.hpp"
 
-#define VELMORA_WINDOW_TEST_MAIN(TestClass)  \
-  int main(int argc, char** argv) {          \
-    TApplication application(argc, argv);    \
-    application.SetIcon(WindowIcon());       \
-    TestClass test;                          \
-    return QTest::qExec(&test, argc, argv);  \
+#define VELMORA_WINDOW_TEST_MAIN(TestClass) \
+  int main(int argc, char** argv) {         \
+    TApplication application(argc, argv);   \
+    application.SetIcon(WindowIcon());      \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
   }

@@ -1,0 +1,62 @@
+# A private X server with a window manager, for tests and measurements that
+# drive the program as a person would. Source it, then call start_x_session
+# [with-wm]; it sets DISPLAY and stops both by their process ids on exit.
+
+x_tmp=$(mktemp -d)
+x_pids=()
+
+stop_x_session() {
+  local pid
+  for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$x_tmp"
+}
+trap stop_x_session EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
+wait_for() {
+  local tries=$1
+  shift
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+start_x_session() {
+  # The server picks a free display number and writes it to the fd.
+  mkfifo "$x_tmp/display"
+  Xvfb -displayfd 7 -screen 0 1600x1000x24 -nolisten tcp -noreset \
+    7>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
+  x_pids+=($!)
+  local number
+  read -r -t 20 number <"$x_tmp/display" || fail "Xvfb did not start: $(cat "$x_tmp/xvfb.log")"
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY XAUTHORITY
+  export XDG_RUNTIME_DIR="$x_tmp/runtime"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+  if [ "${1:-}" = with-wm ]; then
+    openbox --sm-disable >"$x_tmp/openbox.log" 2>&1 &
+    x_pids+=($!)
+    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+      || fail "openbox did not start: $(cat "$x_tmp/openbox.log")"
+  fi
+}
+
+# The id of the first top-level window of a process, once it is mapped.
+window_of() {
+  local pid=$1 id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --pid "$pid" --name 'Velmora' 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
