@@ -5,7 +5,7 @@ SAN_BUILD  := build-san
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san run test fuzz bench package clean
+.PHONY: deps build san run test fuzz bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
@@ -34,6 +34,9 @@ fuzz: san
 
 bench: build
 	$(BUILD)/bench/fee_bench
+
+bench-startup: build
+	bench/startup/measure $(BUILD)
 
 package: build
 	@cmake --build $(BUILD) --target package

@@ -1,5 +1,6 @@
 #include "toolkit/TForm.hpp"
 
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -37,6 +38,10 @@ void TForm::SetIcon(const QImage& icon) {
 }
 
 void TForm::SetFont(const TFont& font) {
+  // The form's font is the application's too: its tool-tip and error box
+  // share the face, and no second face is loaded (Qt lays a text field out
+  // in the application's font before the field's own font reaches it).
+  QApplication::setFont(font.ToQFont());
   Client()->setFont(font.ToQFont());
   QPalette p = Client()->palette();
   const QColor color = ColorToRGB(font.Color);
