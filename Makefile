@@ -34,6 +34,7 @@ fuzz: san
 
 bench: build
 	$(BUILD)/bench/fee_bench
+	$(BUILD)/bench/click_bench -median 9
 
 bench-startup: build
 	bench/startup/measure $(BUILD)
