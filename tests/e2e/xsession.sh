@@ -50,13 +50,19 @@ start_x_session() {
   fi
 }
 
-# The id of the first top-level window of a process, once it is mapped.
+# The id of the program's window once it is mapped: of process $1, or of
+# any process when $1 is empty (a program started under strace).
 window_of() {
-  local pid=$1 id
+  local pid=${1:-} id
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$pid" --name 'Velmora' 2>/dev/null | head -1)
+    id=$(xdotool search --onlyvisible ${pid:+--pid "$pid"} --name 'Velmora' 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
   return 1
+}
+
+# The screen position of a window's client area: "x y".
+client_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
 }
