@@ -66,3 +66,18 @@ window_of() {
 client_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
 }
+
+# Presses the keys that copy something in the focused window, and prints
+# what reached the clipboard (it is emptied first, so a slow copy is waited
+# for and an old one is not mistaken for it).
+copy_with() {
+  local sentinel="(nothing copied)" text
+  printf '%s' "$sentinel" | xclip -i -selection clipboard
+  xdotool key --clearmodifiers "$@"
+  for _ in $(seq 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$text" != "$sentinel" ] && { printf '%s' "$text"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
