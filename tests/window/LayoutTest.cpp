@@ -351,6 +351,8 @@ class LayoutTest : public QObject {
     }
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ComboBox1);
     QCOMPARE(list->text(QAccessible::Name), "Het aantal gekozen programma's bedraagt");
+    QCOMPARE(list->text(QAccessible::Value), "34");
+    QCOMPARE(list->role(), QAccessible::ComboBox);
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->SpeedButton1);
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), "Berekenen");
