@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>

@@ -30,7 +30,7 @@ struct BoxSeen {
 class BoxAnswerer {
  public:
   explicit BoxAnswerer(BoxSeen& seen) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, &seen] {
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, &seen] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       timer_.stop();
