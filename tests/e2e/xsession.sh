@@ -62,9 +62,10 @@ window_of() {
   return 1
 }
 
-# The screen position of a window's client area: "x y".
-client_origin() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+# A window's client area on the screen: "x y width height".
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
 }
 
 # Presses the keys that copy something in the focused window, and prints
