@@ -37,11 +37,15 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
+void InstallAccessibleFactoryOnce() {
+  static const bool installed = (QAccessible::installFactory(AccessibleFactory), true);
+  Q_UNUSED(installed);
+}
+
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent, TBounds bounds) : QComboBox(parent) {
-  static const bool installed = (QAccessible::installFactory(AccessibleFactory), true);
-  static_cast<void>(installed);
+  InstallAccessibleFactoryOnce();
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setEditable(false);
   setFocusPolicy(Qt::StrongFocus);

@@ -64,8 +64,8 @@ void TForm::DoCreate() {
 
 void TForm::showEvent(QShowEvent* event) {
   // Scroll bars appear while the client area is smaller than the controls.
-  Client()->setMinimumSize(Client()->childrenRect().bottomRight().x() + 1,
-                           Client()->childrenRect().bottomRight().y() + 1);
+  const QRect extent = Client()->childrenRect();
+  Client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
   if (activeControl_ && !focusWidget()) activeControl_->setFocus(Qt::OtherFocusReason);
   QScrollArea::showEvent(event);
 }
