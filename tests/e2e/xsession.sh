@@ -12,6 +12,8 @@ stop_x_session() {
   rm -rf "$x_tmp"
 }
 trap stop_x_session EXIT
+# A command that fails under set -e says where, instead of ending in silence.
+trap 'echo "FAIL: $(basename "$0") line $LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
