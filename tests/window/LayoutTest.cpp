@@ -327,6 +327,25 @@ class LayoutTest : public QObject {
     QCOMPARE(view->viewport()->height() / line, 8);
     QVERIFY(view->verticalScrollBar()->isVisible());
     QVERIFY(!list->isEditable());
+
+    // Items in navy bold on white, whatever the theme's text-field colour.
+    QPalette theme = QApplication::palette();
+    theme.setColor(QPalette::Base, QColor(255, 255, 200));
+    QApplication::setPalette(theme);
+    QCoreApplication::processEvents();
+    const QImage items = view->viewport()->grab().toImage();
+    QApplication::setPalette(QPalette());
+    QVERIFY(view->font().bold());
+    const QModelIndex other = list->model()->index(28, 0);  // shown, not highlighted
+    const QRect row = view->visualRect(other) & view->viewport()->rect();
+    QCOMPARE(QColor(items.pixel(row.left(), row.center().y())), QColor(255, 255, 255));
+    bool navy = false;
+    for (int x = row.left(); x < row.right() && !navy; ++x)
+      for (int y = row.top(); y <= row.bottom() && !navy; ++y) {
+        const QColor c = items.pixelColor(x, y);
+        navy = c.red() < 60 && c.green() < 60 && c.blue() > 90;
+      }
+    QVERIFY2(navy, "no navy text in the item");
     list->hidePopup();
   }
 
