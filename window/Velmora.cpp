@@ -1,5 +1,7 @@
 #include "window/Velmora.hpp"
 
+#include <iterator>
+
 #include "fee/fee.hpp"
 #include "toolkit/TApplication.hpp"
 #include "window/Pictures.hpp"
