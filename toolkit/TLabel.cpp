@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "toolkit/TColor.hpp"
+
 TLabel::TLabel(QWidget* parent, TBounds bounds, const QString& caption)
     : QWidget(parent), caption_(caption) {
   move(bounds.Left, bounds.Top);

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include "toolkit/TColor.hpp"
-#include "toolkit/TFont.hpp"
 #include "toolkit/TNotifyEvent.hpp"
 
 class TLabel : public QWidget {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "toolkit/TColor.hpp"
+
 TPanel::TPanel(QWidget* parent, TBounds bounds, const QString& caption)
     : QWidget(parent), caption_(caption) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include "toolkit/TColor.hpp"
 #include "toolkit/TNotifyEvent.hpp"
 
 class TPanel : public QWidget {
