@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QFileInfo>
+#include <QFrame>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -31,6 +32,7 @@ class TStyle : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override {
     if (hint == SH_ToolTip_WakeUpDelay && gApplication) return gApplication->HintPause();
+    if (hint == SH_ComboBox_PopupFrameStyle) return QFrame::Box | QFrame::Plain;  // one pixel
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
 };

@@ -1,8 +1,10 @@
 #include "toolkit/TComboBox.hpp"
 
+#include <qdrawutil.h>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QItemDelegate>
+#include <QStylePainter>
 
 #include "toolkit/TApplication.hpp"
 
@@ -62,7 +64,40 @@ void TComboBox::SetItemIndex(int index) {
   setCurrentIndex(index);
 }
 
+void TComboBox::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const bool focused = option.state & QStyle::State_HasFocus;
+  option.state &= ~QStyle::State_HasFocus;
+
+  // The sunken border around a white ground, with the focus or without it.
+  const QBrush ground(ColorToRGB(TColor::clWhite));
+  QPalette shade = palette();
+  shade.setColor(QPalette::Midlight, shade.color(QPalette::Button));
+  qDrawWinPanel(&p, rect(), shade, true, &ground);
+
+  // The arrow is a button of its own; the text stands in the edit field.
+  option.subControls = QStyle::SC_ComboBoxArrow;
+  p.drawComplexControl(QStyle::CC_ComboBox, option);
+  p.setPen(palette().color(QPalette::Text));
+  p.drawControl(QStyle::CE_ComboBoxLabel, option);
+
+  if (focused) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()->subElementRect(QStyle::SE_ComboBoxFocusRect, &option, this);
+    focus.backgroundColor = ground.color();
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
 void TComboBox::showPopup() {
+  // The list's frame is one dark pixel on each side.
+  QWidget* container = view()->parentWidget();
+  QPalette frame = container->palette();
+  frame.setColor(QPalette::WindowText, ColorToRGB(TColor::cl3DDkShadow));
+  container->setPalette(frame);
   QComboBox::showPopup();
   // Qt lays the list over the control's last row; it hangs just below it.
   QWidget* popup = view()->window();

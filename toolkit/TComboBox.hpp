@@ -1,5 +1,7 @@
-// A drop-down list from which the user only picks; nothing can be typed. Open,
-// it hangs below the control and shows eight items a time with a scroll bar.
+// A drop-down list from which the user only picks; nothing can be typed. It
+// has a sunken border and a white ground, and starts with no item selected.
+// Open, it hangs below the control in a one-pixel frame and shows eight items
+// a time with a scroll bar.
 // OnChange runs when the user picks an item, with the mouse or the keyboard;
 // a selection made by the program (SetItemIndex) raises no event.
 #pragma once
@@ -21,6 +23,9 @@ class TComboBox : public QComboBox {
   TNotifyEvent OnChange;
 
   void showPopup() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   TStrings items_{*this};

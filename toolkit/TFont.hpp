@@ -1,10 +1,13 @@
 // A font as the window describes it: a face, a character height in pixels
-// at 96 dpi, bold or not, and a colour. The face falls back to Liberation
-// Sans, whose widths are close, where the system lacks it.
+// at 96 dpi, bold or not, and a colour. Where the system lacks the face, the
+// nearest installed substitute stands in: DejaVu Sans Condensed, whose bold
+// widths and 13-pixel line at 11 pixels are closest to the classic face,
+// then faces of Arial's widths, which are narrower and so still fit.
 #pragma once
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include "toolkit/TColor.hpp"
 
@@ -15,4 +18,7 @@ struct TFont {
   TColor Color = TColor::clNavy;
 
   QFont ToQFont() const;
+
+  // The faces that stand in for a missing one, nearest first.
+  static const QStringList& Substitutes();
 };

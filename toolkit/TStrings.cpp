@@ -15,5 +15,8 @@ QString TStrings::operator[](int index) const {
 }
 
 void TStrings::Add(const QString& text) {
+  // Qt selects the first item added to an empty list; adding selects nothing.
+  const int selected = owner_.currentIndex();
   owner_.addItem(text);
+  if (owner_.currentIndex() != selected) owner_.setCurrentIndex(selected);
 }

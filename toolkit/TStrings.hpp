@@ -1,4 +1,5 @@
-// The item texts of a list control, read and added by index.
+// The item texts of a list control, read and added by index. Adding an item
+// leaves the selection as it was.
 #pragma once
 
 #include <QString>

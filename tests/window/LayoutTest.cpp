@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <functional>
 
@@ -67,32 +68,110 @@ class LayoutTest : public QObject {
   }
 
   void labelsSizeToTheirCaptionsAndStayClearOfTheirNeighbours() {
-    // Each label keeps its place, is one line of its font high, and ends
-    // before the control to its right begins.
+    // Each label keeps its place, is one line of its font high, and the face
+    // fits the layout.
     const struct {
+      const char* name;
       TLabel* label;
       QPoint place;
-      int rightLimit;
     } rows[] = {
-        {form->Label4, {32, 240}, 224},   {form->Label6, {276, 78}, 360},
-        {form->Label2, {281, 239}, 360},  {form->Label3, {56, 144}, 152},
-        {form->Label7, {184, 144}, 224},  {form->Label8, {56, 120}, 224},
-        {form->Label9, {56, 168}, 224},   {form->Label10, {56, 192}, 224},
-        {form->Label5, {280, 120}, 360},  {form->Label11, {280, 144}, 360},
-        {form->Label12, {280, 168}, 360}, {form->Label13, {280, 192}, 360},
+        {"Label4", form->Label4, {32, 240}},    {"Label6", form->Label6, {276, 78}},
+        {"Label2", form->Label2, {281, 239}},   {"Label3", form->Label3, {56, 144}},
+        {"Label7", form->Label7, {184, 144}},   {"Label8", form->Label8, {56, 120}},
+        {"Label9", form->Label9, {56, 168}},    {"Label10", form->Label10, {56, 192}},
+        {"Label5", form->Label5, {280, 120}},   {"Label11", form->Label11, {280, 144}},
+        {"Label12", form->Label12, {280, 168}}, {"Label13", form->Label13, {280, 192}},
     };
-    QStringList widths;
     for (const auto& row : rows) {
-      QCOMPARE(row.label->pos(), row.place);
-      QCOMPARE(row.label->height(), row.label->fontMetrics().height());
-      QVERIFY2(row.label->geometry().right() < row.rightLimit, qPrintable(row.label->Caption()));
-      widths << QStringLiteral("\"%1\" %2").arg(row.label->Caption()).arg(row.label->width());
+      QVERIFY2(row.label->pos() == row.place, row.name);
+      QVERIFY2(row.label->height() == row.label->fontMetrics().height(), row.name);
     }
+    const QStringList faults = WhatDoesNotFit(*form);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     // Trailing blanks count: "Stuks " is wider than "Stuks".
     QVERIFY(form->Label6->width() > form->Label6->fontMetrics().horizontalAdvance("Stuks"));
-    qInfo("font %s, line height %d; label widths: %s",
-          qPrintable(QFontInfo(form->Label4->font()).family()), form->Label4->height(),
-          qPrintable(widths.join(", ")));
+  }
+
+  void theFaceHasTheClassicMetrics() {
+    // DejaVu Sans Condensed Bold at 11 pixels: a 13-pixel line, as the
+    // layout is drawn for, and label widths within a few pixels of the
+    // classic face's (in the comments).
+    QCOMPARE(QFontInfo(form->Label4->font()).family(), "DejaVu Sans Condensed");
+    QVERIFY(QFontInfo(form->Label4->font()).bold());
+    const struct {
+      const char* name;
+      TLabel* label;
+      int width;
+    } rows[] = {
+        {"Label4", form->Label4, 181},   // 180
+        {"Label6", form->Label6, 35},    // 37
+        {"Label2", form->Label2, 74},    // 76
+        {"Label3", form->Label3, 45},    // 45
+        {"Label7", form->Label7, 10},    // 10
+        {"Label8", form->Label8, 124},   // 125
+        {"Label9", form->Label9, 107},   // 107
+        {"Label10", form->Label10, 48},  // 49
+        {"Label5", form->Label5, 25},    // 27
+    };
+    for (const auto& row : rows) {
+      QVERIFY2(row.label->width() == row.width,
+               qPrintable(QStringLiteral("%1 is %2 wide").arg(row.name).arg(row.label->width())));
+      QVERIFY2(row.label->height() == 13, row.name);
+    }
+    const QFontMetrics metrics = form->Label4->fontMetrics();
+    QCOMPARE(metrics.boundingRect("W").height(), 13);
+    QCOMPARE(metrics.boundingRect("0").height(), 13);
+    QCOMPARE(form->Panel1->font().pixelSize(), 16);
+    QCOMPARE(QFontInfo(form->Panel1->font()).family(), "DejaVu Sans Condensed");
+  }
+
+  void theLayoutSelectsNoItem() {
+    // Until the window's creation picks "34", the list shows nothing: the
+    // opening texts never stand beside another count.
+    QWidget parent;
+    TComboBox list(&parent, {0, 0, 41, 21});
+    for (int count = 5; count <= 34; ++count) list.Items().Add(QString::number(count));
+    QCOMPARE(list.ItemIndex(), -1);
+    QCOMPARE(list.currentText(), "");
+    list.SetItemIndex(3);
+    list.Items().Add("35");
+    QCOMPARE(list.ItemIndex(), 3);
+  }
+
+  void theClosedListHasAWhiteGround() {
+    // Under a theme whose face and text-field colours are not white, the
+    // edit part of the closed list is white, with the focus and without.
+    QPalette theme = QApplication::palette();
+    theme.setColor(QPalette::Base, QColor(255, 255, 200));
+    theme.setColor(QPalette::Button, QColor(200, 210, 220));
+    const PaletteRestorer restore;
+    QApplication::setPalette(theme);
+    TComboBox* list = form->ComboBox1;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.subControls = QStyle::SC_All;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    for (const bool focused : {true, false}) {
+      if (focused)
+        list->setFocus();
+      else
+        form->Edit2->setFocus();
+      QCOMPARE(list->hasFocus(), focused);
+      const QImage image = list->grab().toImage();
+      int white = 0, face = 0;
+      for (int y = field.top(); y <= field.bottom(); ++y)
+        for (int x = field.left(); x <= field.right(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          white += c == QColor(255, 255, 255);
+          face += c == QColor(200, 210, 220) || c == QColor(255, 255, 200);
+        }
+      QVERIFY2(face == 0, focused ? "focused" : "not focused");
+      QVERIFY2(white * 2 > field.width() * field.height(), focused ? "focused" : "not focused");
+      // The sunken border: shadow at the top-left, lit at the bottom-right.
+      QCOMPARE(image.pixel(0, 10), theme.color(QPalette::Dark).rgb());
+      QCOMPARE(image.pixel(list->width() - 1, 10), theme.color(QPalette::Light).rgb());
+    }
   }
 
   void opensWithTheTextsForThirtyFour() {
@@ -278,14 +357,15 @@ class LayoutTest : public QObject {
   void fieldsKeepTheirBackgroundsAndFollowTheTheme() {
     // A theme whose text-field background is not white shows which field is
     // the system's colour and which is white.
-    const QPalette original = QApplication::palette();
-    QPalette theme = original;
+    QPalette theme = QApplication::palette();
     theme.setColor(QPalette::Base, QColor(255, 255, 200));
     theme.setColor(QPalette::Button, QColor(200, 210, 220));
-    QApplication::setPalette(theme);
-    QCoreApplication::processEvents();
-    const QImage image = Grab(*form);
-    QApplication::setPalette(original);
+    const QImage image = [&] {
+      const PaletteRestorer restore;
+      QApplication::setPalette(theme);
+      QCoreApplication::processEvents();
+      return Grab(*form);
+    }();
     QCOMPARE(At(image, 268, 125), QColor(255, 255, 200));  // Edit2, read-only, not greyed
     QCOMPARE(At(image, 268, 245), QColor(255, 255, 255));  // Edit4 is white
     QCOMPARE(At(image, 390, 290), QColor(200, 210, 220));  // the face
@@ -326,15 +406,22 @@ class LayoutTest : public QObject {
     QCOMPARE(view->visualRect(list->model()->index(0, 0)).height(), line);
     QCOMPARE(view->viewport()->height() / line, 8);
     QVERIFY(view->verticalScrollBar()->isVisible());
+    // Eight lines, a one-pixel frame above and below, under the 21-pixel
+    // control: 8 x 13 + 2 + 21 = 127 with the window's face.
+    QCOMPARE(line, 13);
+    QCOMPARE(popup->height() + list->height(), 127);
+    QCOMPARE(popup->height(), 8 * line + 2);
     QVERIFY(!list->isEditable());
 
     // Items in navy bold on white, whatever the theme's text-field colour.
     QPalette theme = QApplication::palette();
     theme.setColor(QPalette::Base, QColor(255, 255, 200));
-    QApplication::setPalette(theme);
-    QCoreApplication::processEvents();
-    const QImage items = view->viewport()->grab().toImage();
-    QApplication::setPalette(QPalette());
+    const QImage items = [&] {
+      const PaletteRestorer restore;
+      QApplication::setPalette(theme);
+      QCoreApplication::processEvents();
+      return view->viewport()->grab().toImage();
+    }();
     QVERIFY(view->font().bold());
     const QModelIndex other = list->model()->index(28, 0);  // shown, not highlighted
     const QRect row = view->visualRect(other) & view->viewport()->rect();
