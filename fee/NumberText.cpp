@@ -54,9 +54,10 @@ Decimal Expand(long double value) {
   return d;
 }
 
+// A value whose digits all drop keeps its sign: -0.004 shows as "-0.00".
 void TrimTrailingZeros(Decimal& d) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) d = Decimal{};
+  if (d.digits.empty()) d.exponent = 0;
 }
 
 // Adds one unit in the last digit. A carry out of the first digit leaves the
@@ -183,9 +184,9 @@ long double ParseCount(std::string_view text) {
   }
   if (digits.empty() && !separator) return fail();
 
-  // 4. Exponent, with at least one digit. Past a million it cannot matter (the value is infinite or
-  //    zero either way), so it saturates there instead of overflowing.
-  constexpr long long kExponentCap = 1'000'000;
+  // 4. Exponent, with at least one digit. It saturates instead of
+  //    overflowing, far beyond the length of any fraction it is weighed against.
+  constexpr long long kExponentCap = 1'000'000'000'000'000;
   long long exponent = 0;
   if (at('E') || at('e')) {
     ++i;
@@ -204,7 +205,9 @@ long double ParseCount(std::string_view text) {
   digits.erase(0, digits.find_first_not_of('0'));
   const long double zero = negative ? -0.0L : 0.0L;
   if (digits.empty()) return zero;
-  const long long power = exponent - fractionDigits;
+  // Past a billion either way the value is infinite or zero, whatever the digits.
+  constexpr long long kPowerCap = 1'000'000'000;
+  const long long power = std::clamp(exponent - fractionDigits, -kPowerCap, kPowerCap);
   // A whole number below 10^18 is exact in long double; no need for the
   // general conversion (the list's items all take this road).
   if (power == 0 && digits.size() <= 18) {

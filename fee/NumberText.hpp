@@ -19,7 +19,7 @@ char DecimalSeparator();
 //   0.125      -> "0.13"          2.675 (double, just below) -> "2.67"
 //   999.995 (double, just above) -> "1000.00"
 //   123456789.126 -> "123456789.10"    12345678901 -> "1.23456789E10"
-//   -0.004     -> "0.00"          infinity     -> "INF"
+//   -0.004     -> "-0.00"         -0.00004     -> "0.00"      infinity -> "INF"
 std::string FormatAmount(long double amount);
 
 // General notation, at most 15 significant digits, no trailing zeros;

@@ -24,7 +24,10 @@ const TextCase kAmounts[] = {
     {"DoubleJustBelowHalf", 2.675, "2.67"},
     {"CarryToThousand", 999.995, "1000.00"},
     {"RoundsToZero", 0.004L, "0.00"},
-    {"NegativeRoundsToPlainZero", -0.004L, "0.00"},
+    // Two decimals show no digit of it, but it is negative: the sign stays.
+    {"NegativeRoundsToSignedZero", -0.004L, "-0.00"},
+    // Not even the first decimal place is reached: taken as zero.
+    {"NegativeTinyIsPlainZero", -0.00004L, "0.00"},
     {"TinyIsZero", 1e-30L, "0.00"},
     {"DoubleNearestHalfCent", 0.005, "0.01"},
     // Below a half, but its 18-digit expansion is exactly a half.
@@ -93,6 +96,15 @@ const ParseCase kParsed[] = {
     {"1.18e4932", 1.18e4932L},
     {"0.1", 0.1L},  // the nearest long double, as from_chars gives it
 };
+
+TEST(ParseCount, TheExponentCountsAfterTheFractionDigits) {
+  // "0.000…01e1500010" with 1,500,000 zeros is 10^9: the exponent is
+  // weighed against the fraction's length, not cut off before it.
+  const std::string text = "0." + std::string(1'500'000, '0') + "1e1500010";
+  EXPECT_EQ(fee::ParseCount(text), 1e9L);
+  const std::string small = "1" + std::string(1'500'000, '0') + "e-1500002";
+  EXPECT_EQ(fee::ParseCount(small), 0.01L);
+}
 
 TEST(ParseCount, AcceptsTheGrammar) {
   for (const ParseCase& c : kParsed) {
