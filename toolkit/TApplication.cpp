@@ -15,11 +15,13 @@
 #include <QToolTip>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 
 #include "fee/NumberText.hpp"
 #include "toolkit/TSpeedButton.hpp"
+#include "toolkit/TX11.hpp"
 
 namespace {
 
@@ -54,6 +56,17 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
     const bool problem = type == QtWarningMsg || type == QtCriticalMsg;
     if (problem && gStartUpProblem.isEmpty()) gStartUpProblem = message;  // the first is the cause
     return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// While the loop runs, Qt's messages take their usual way, except the loss
+// of the display: the program ends then as when its window is closed, with
+// one line that says why and exit code 0.
+void RunMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"))) {
+    std::fprintf(stderr, "%s: the display closed\n", gProgram.constData());
+    std::exit(0);
   }
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
@@ -93,15 +106,16 @@ StartUp::StartUp(int argc_, char** argv_) {
   gProgram = QFileInfo(path).fileName().toLocal8Bit();
   title = TApplication::TitleFromPath(path);
   titleBytes = title.toLocal8Bit();
-  // The window system's instance name is the title too (X11's WM_CLASS).
-  argv.assign(argv_, argv_ + argc_);
-  const auto options = argv.begin() + (argc_ > 0 ? 1 : 0);
-  argv.insert(options, {const_cast<char*>("-name"), titleBytes.data()});
-  // X11 first, also under Wayland (through XWayland): only there does a
-  // window open at the place it asks for. Wayland alone where X11 is absent.
+  // The program takes no arguments: none of the command line reaches Qt,
+  // which would read options such as -stylesheet or -platform from it. What
+  // it gets is the title as the window system's instance name (X11's
+  // WM_CLASS), and X11 first, also under Wayland (through XWayland): only
+  // there does a window open at the place it asks for. Wayland alone where
+  // X11 is absent; QT_QPA_PLATFORM chooses otherwise.
+  argv = {argc_ > 0 ? argv_[0] : const_cast<char*>("velmora"), const_cast<char*>("-name"),
+          titleBytes.data()};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    argv.insert(argv.begin() + 1,
-                {const_cast<char*>("-platform"), const_cast<char*>("xcb;wayland")});
+    argv.insert(argv.end(), {const_cast<char*>("-platform"), const_cast<char*>("xcb;wayland")});
   argc = static_cast<int>(argv.size());
   argv.push_back(nullptr);
 }
@@ -144,9 +158,13 @@ void TApplication::SetHintColor(const QColor& color) {
 }
 
 int TApplication::Run() {
-  // From here on Qt's messages take their usual way.
-  qInstallMessageHandler(nullptr);
-  if (!forms_.empty()) forms_.front()->show();
+  qInstallMessageHandler(RunMessages);
+  if (!forms_.empty()) {
+    QWidget& main = *forms_.front();
+    main.setWindowIconText(title);  // what task bars that show icon names show
+    main.show();
+    TX11::SetIconName(*main.windowHandle(), title);
+  }
   return exec();
 }
 
@@ -215,6 +233,7 @@ void TApplication::HandleException(std::exception_ptr error) {
 void TApplication::ShowException(const QString& message) {
   QPointer<QWidget> active = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, Title(), message + QLatin1Char('.'), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);  // a message is never markup
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (active) active->activateWindow();

@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindow>
 
 #include "toolkit/TApplication.hpp"
 #include "toolkit/TColor.hpp"
+#include "toolkit/TX11.hpp"
 
 namespace {
 
@@ -53,8 +55,11 @@ void TForm::SetFont(const TFont& font) {
 
 void TForm::SetBounds(TBounds outer) {
   outer_ = outer;
-  outerPending_ = true;
-  move(outer.Left, outer.Top);  // a top-level window's position is its frame's
+  outerPending_ = placePending_ = true;
+  // A top-level window's position is its frame's, in scaled units: the
+  // nearest there is, until the window system takes the exact one.
+  const qreal ratio = screen()->devicePixelRatio();
+  move(qRound(outer.Left / ratio), qRound(outer.Top / ratio));
   resize(outer.Width, outer.Height);
 }
 
@@ -68,6 +73,7 @@ void TForm::showEvent(QShowEvent* event) {
   Client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
   if (activeControl_ && !focusWidget()) activeControl_->setFocus(Qt::OtherFocusReason);
   QScrollArea::showEvent(event);
+  FitOuterSize();
 }
 
 bool TForm::event(QEvent* event) {
@@ -79,13 +85,21 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::FitOuterSize() {
+  QWindow* window = windowHandle();
+  if (!window) return;
   // The frame is known only once the window manager has framed the window;
   // until then (and without a window manager) the client area has the size.
-  if (!outerPending_ || !windowHandle()) return;
-  const QMargins frame = windowHandle()->frameMargins();
-  if (frame.isNull()) return;
-  outerPending_ = false;
-  resize(outer_.Width - frame.left() - frame.right(), outer_.Height - frame.top() - frame.bottom());
+  const QMargins frame = window->frameMargins();
+  if (outerPending_ && !frame.isNull()) {
+    outerPending_ = false;
+    resize(outer_.Width - frame.left() - frame.right(),
+           outer_.Height - frame.top() - frame.bottom());
+    placePending_ = true;  // a resize may send Qt's rounded place again
+  }
+  if (placePending_ && isVisible()) {
+    placePending_ = false;
+    TX11::PlaceFrame(*window, {outer_.Left, outer_.Top});
+  }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

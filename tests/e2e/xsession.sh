@@ -1,6 +1,7 @@
 # A private X server with a window manager, for tests and measurements that
 # drive the program as a person would. Source it, then call start_x_session
-# [with-wm]; it sets DISPLAY and stops both by their process ids on exit.
+# [with-wm] [WIDTHxHEIGHT]; it sets DISPLAY and stops both by their process
+# ids on exit.
 
 x_tmp=$(mktemp -d)
 x_pids=()
@@ -34,7 +35,7 @@ wait_for() {
 start_x_session() {
   # The server picks a free display number and writes it to the fd.
   mkfifo "$x_tmp/display"
-  Xvfb -displayfd 7 -screen 0 1600x1000x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 7 -screen 0 "${2:-1600x1000}x24" -nolisten tcp -noreset \
     7>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
   x_pids+=($!)
   local number

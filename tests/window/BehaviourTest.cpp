@@ -23,6 +23,7 @@ struct BoxSeen {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
   bool applicationModal = false;
+  Qt::TextFormat format = Qt::AutoText;
 };
 
 // Answers the next error box from inside its own event loop, for as long as
@@ -34,8 +35,12 @@ class BoxAnswerer {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       timer_.stop();
-      seen = {box->text(), box->windowTitle(), box->icon(), static_cast<int>(box->buttons().size()),
-              box->windowModality() == Qt::ApplicationModal};
+      seen = {box->text(),
+              box->windowTitle(),
+              box->icon(),
+              static_cast<int>(box->buttons().size()),
+              box->windowModality() == Qt::ApplicationModal,
+              box->textFormat()};
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     timer_.start(10);
@@ -244,6 +249,50 @@ class BehaviourTest : public QObject {
     QCOMPARE(form->Edit6->Text(), "1.00");
     QCOMPARE(form->Edit5->Text(), "420.07");
     QVERIFY(!form->SpeedButton1->isDown());
+  }
+
+  void aMessageThatLooksLikeMarkupShowsAsWritten() {
+    form->SpeedButton1->OnClick = [](QObject*) {
+      throw std::runtime_error("<b>3,5</b> &amp; <a href='x'>meer</a>");
+    };
+    BoxSeen seen;
+    BoxAnswerer answer(seen);
+    Click();
+    QCOMPARE(seen.text, "<b>3,5</b> &amp; <a href='x'>meer</a>.");
+    QCOMPARE(seen.format, Qt::PlainText);
+  }
+
+  void theCommandLineNeverReachesTheToolkit() {
+    // Qt would mirror the window for -reverse, read a style sheet for
+    // -stylesheet and leave X11 for -platform; none of it is passed on.
+    char program[] = "/usr/bin/velmora";
+    char* argv[] = {program,
+                    const_cast<char*>("-reverse"),
+                    const_cast<char*>("-stylesheet"),
+                    const_cast<char*>("/tmp/x.qss"),
+                    const_cast<char*>("-platform"),
+                    const_cast<char*>("offscreen"),
+                    nullptr};
+    const toolkit_detail::StartUp startUp(6, argv);
+    QStringList passed;
+    for (int i = 0; i < startUp.argc; ++i) passed << startUp.argv[i];
+    // The instance name is the title, which comes from the running program file.
+    QStringList expected = {"/usr/bin/velmora", "-name", TApplication::Instance()->Title()};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      expected << "-platform"
+               << "xcb;wayland";
+    QCOMPARE(passed, expected);
+    QCOMPARE(startUp.argv.back(), nullptr);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  }
+
+  void aClickWithNothingSelectedSaysSoAndWritesNothing() {
+    form->ComboBox1->SetItemIndex(-1);
+    BoxSeen seen;
+    BoxAnswerer answer(seen);
+    Click();
+    QCOMPARE(seen.text, "List index out of bounds (-1).");
+    QCOMPARE(form->Edit4->Text(), "508.28");
   }
 
   void anErrorEscapingAnyEventIsCaughtAtTheBoundary() {
