@@ -20,6 +20,8 @@
 #include <new>
 
 #include "fee/NumberText.hpp"
+#include "toolkit/TFont.hpp"
+#include "toolkit/TFontConfig.hpp"
 #include "toolkit/TSpeedButton.hpp"
 #include "toolkit/TX11.hpp"
 
@@ -102,6 +104,7 @@ namespace toolkit_detail {
 
 StartUp::StartUp(int argc_, char** argv_) {
   qInstallMessageHandler(StartUpMessages);
+  TFontConfig::OfferOnly(TFont::Faces());
   const QString path = ProgramFilePath(argc_ > 0 ? argv_[0] : "");
   gProgram = QFileInfo(path).fileName().toLocal8Bit();
   title = TApplication::TitleFromPath(path);

@@ -26,6 +26,10 @@ const QStringList& TFont::Substitutes() {
   return faces;
 }
 
+QStringList TFont::Faces() {
+  return QStringList{QString::fromLatin1(kClassicFace)} + Substitutes();
+}
+
 QFont TFont::ToQFont() const {
   QFont font(InstalledFace(Name));
   font.setStyleHint(QFont::SansSerif);

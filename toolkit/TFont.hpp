@@ -12,7 +12,9 @@
 #include "toolkit/TColor.hpp"
 
 struct TFont {
-  QString Name = QStringLiteral("MS Sans Serif");
+  static constexpr char kClassicFace[] = "MS Sans Serif";
+
+  QString Name = QString::fromLatin1(kClassicFace);
   int Height = 11;  // character height (em size) in pixels
   bool Bold = false;
   TColor Color = TColor::clNavy;
@@ -21,4 +23,6 @@ struct TFont {
 
   // The faces that stand in for a missing one, nearest first.
   static const QStringList& Substitutes();
+  // The classic face and its substitutes: every face a window may use.
+  static QStringList Faces();
 };

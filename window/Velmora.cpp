@@ -11,8 +11,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 const QString kCaption = QStringLiteral("  www.velmora.nl       Velmora        2012");
-const TFont kWindowFont{QStringLiteral("MS Sans Serif"), 11, true, TColor::clNavy};
-const TFont kTitleFont{QStringLiteral("MS Sans Serif"), 16, true, TColor::clNavy};
+const TFont kWindowFont{TFont::kClassicFace, 11, true, TColor::clNavy};
+const TFont kTitleFont{TFont::kClassicFace, 16, true, TColor::clNavy};
 
 constexpr int kFirstCount = 5, kLastCount = 34;
 constexpr int kOpeningItem = 29;  // "34"

@@ -4,11 +4,15 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+
+#include <fontconfig/fontconfig.h>
 
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
@@ -123,6 +127,23 @@ class LayoutTest : public QObject {
     QCOMPARE(metrics.boundingRect("0").height(), 13);
     QCOMPARE(form->Panel1->font().pixelSize(), 16);
     QCOMPARE(QFontInfo(form->Panel1->font()).family(), "DejaVu Sans Condensed");
+  }
+
+  void onlyTheWindowsFacesAreOffered() {
+    // The program's own font configuration: of the system's faces, Qt sees
+    // those the window may use and no other.
+    QVERIFY(QFontDatabase::families().contains("DejaVu Sans Condensed"));
+    const FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+    QVERIFY(fonts && fonts->nfont > 0);
+    for (int i = 0; i < fonts->nfont; ++i) {
+      QStringList names;  // a face has its family's name and may have others
+      FcChar8* name = nullptr;
+      for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
+        names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+      const bool offered = std::any_of(names.begin(), names.end(),
+                                       [](const QString& n) { return TFont::Faces().contains(n); });
+      QVERIFY2(offered, qPrintable(names.join(", ")));
+    }
   }
 
   void theLayoutSelectsNoItem() {

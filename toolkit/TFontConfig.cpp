@@ -1,0 +1,77 @@
+#include "toolkit/TFontConfig.hpp"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtGlobal>
+
+namespace {
+
+const QString kSystemConfigurations = QStringLiteral("/etc/fonts/conf.d");
+
+// fontconfig's numbering: 10-19 the system's rendering defaults, 20-29 the
+// rendering options of single faces. Later numbers add folders, aliases
+// and rules for faces this configuration does not offer.
+QStringList RenderingFiles() {
+  static const QRegularExpression rendering(QStringLiteral("^[12][0-9]-.*\\.conf$"));
+  QStringList files;
+  const QDir folder(kSystemConfigurations);
+  for (const QString& name : folder.entryList({QStringLiteral("*.conf")}, QDir::Files, QDir::Name))
+    if (rendering.match(name).hasMatch()) files << folder.filePath(name);
+  return files;
+}
+
+QString Escaped(const QString& text) {
+  return text.toHtmlEscaped();
+}
+
+}  // namespace
+
+namespace TFontConfig {
+
+QByteArray ConfigurationFor(const QStringList& families, const QStringList& renderingFiles) {
+  QString xml = QStringLiteral(
+      "<?xml version=\"1.0\"?>\n"
+      "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+      "<fontconfig>\n"
+      "  <dir>/usr/share/fonts</dir>\n"
+      "  <dir>/usr/local/share/fonts</dir>\n"
+      "  <cachedir>/var/cache/fontconfig</cachedir>\n");
+  for (const QString& file : renderingFiles)
+    xml += QStringLiteral("  <include ignore_missing=\"yes\">%1</include>\n").arg(Escaped(file));
+  // Every face is turned away (an empty pattern matches all) except those
+  // asked for.
+  xml += QStringLiteral(
+      "  <selectfont>\n"
+      "    <rejectfont><pattern></pattern></rejectfont>\n"
+      "    <acceptfont>\n");
+  for (const QString& family : families)
+    xml += QStringLiteral(
+               "      <pattern><patelt name=\"family\"><string>%1</string></patelt></pattern>\n")
+               .arg(Escaped(family));
+  xml += QStringLiteral(
+      "    </acceptfont>\n"
+      "  </selectfont>\n"
+      "</fontconfig>\n");
+  return xml.toUtf8();
+}
+
+bool OfferOnly(const QStringList& families) {
+  if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+    return false;
+  FcConfig* config = FcConfigCreate();
+  if (!config) return false;
+  const QByteArray xml = ConfigurationFor(families, RenderingFiles());
+  const bool made =
+      FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()),
+                                     FcFalse) &&
+      FcConfigBuildFonts(config);
+  // None of the faces installed: the usual configuration finds Qt a face.
+  FcFontSet* fonts = made ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
+  const bool used = fonts && fonts->nfont > 0 && FcConfigSetCurrent(config);
+  FcConfigDestroy(config);  // the current configuration holds its own reference
+  return used;
+}
+
+}  // namespace TFontConfig

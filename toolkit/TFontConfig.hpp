@@ -1,0 +1,23 @@
+// The program's own font configuration, made current before Qt starts. A
+// desktop may have thousands of faces, and Qt registers each at start-up,
+// although the window uses one or two. This configuration offers only the
+// faces asked for, from the system's font folders and through the system's
+// font cache, which it reads and never writes, and keeps the system's
+// rendering settings (antialiasing, hinting, sub-pixel order and filter).
+// Where FONTCONFIG_FILE or FONTCONFIG_PATH is set, the user has chosen a
+// configuration, and that one stays.
+#pragma once
+
+#include <QStringList>
+
+namespace TFontConfig {
+
+// Offers only these families. Returns whether the program's configuration
+// is now current; false leaves fontconfig's usual one to load.
+bool OfferOnly(const QStringList& families);
+
+// The configuration's text, for the faces given and with the rendering
+// files given (paths of the system's own configuration files).
+QByteArray ConfigurationFor(const QStringList& families, const QStringList& renderingFiles);
+
+}  // namespace TFontConfig
