@@ -105,6 +105,9 @@ namespace toolkit_detail {
 StartUp::StartUp(int argc_, char** argv_) {
   qInstallMessageHandler(StartUpMessages);
   TFontConfig::OfferOnly(TFont::Faces());
+  // Nothing in the window takes typed text (the list only picks by its
+  // first digits), so no input method is loaded unless the user names one.
+  if (!qEnvironmentVariableIsSet("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "none");
   const QString path = ProgramFilePath(argc_ > 0 ? argv_[0] : "");
   gProgram = QFileInfo(path).fileName().toLocal8Bit();
   title = TApplication::TitleFromPath(path);

@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QtGlobal>
 
 namespace {
@@ -13,12 +12,16 @@ const QString kSystemConfigurations = QStringLiteral("/etc/fonts/conf.d");
 // fontconfig's numbering: 10-19 the system's rendering defaults, 20-29 the
 // rendering options of single faces. Later numbers add folders, aliases
 // and rules for faces this configuration does not offer.
+bool IsRenderingFile(const QString& name) {
+  return name.size() > 8 && (name[0] == u'1' || name[0] == u'2') && name[1].isDigit() &&
+         name[2] == u'-' && name.endsWith(QLatin1String(".conf"));
+}
+
 QStringList RenderingFiles() {
-  static const QRegularExpression rendering(QStringLiteral("^[12][0-9]-.*\\.conf$"));
   QStringList files;
   const QDir folder(kSystemConfigurations);
-  for (const QString& name : folder.entryList({QStringLiteral("*.conf")}, QDir::Files, QDir::Name))
-    if (rendering.match(name).hasMatch()) files << folder.filePath(name);
+  for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+    if (IsRenderingFile(name)) files << folder.filePath(name);
   return files;
 }
 
@@ -63,10 +66,9 @@ bool OfferOnly(const QStringList& families) {
   FcConfig* config = FcConfigCreate();
   if (!config) return false;
   const QByteArray xml = ConfigurationFor(families, RenderingFiles());
-  const bool made =
-      FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()),
-                                     FcFalse) &&
-      FcConfigBuildFonts(config);
+  const bool made = FcConfigParseAndLoadFromMemory(
+                        config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse) &&
+                    FcConfigBuildFonts(config);
   // None of the faces installed: the usual configuration finds Qt a face.
   FcFontSet* fonts = made ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
   const bool used = fonts && fonts->nfont > 0 && FcConfigSetCurrent(config);

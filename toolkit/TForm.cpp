@@ -25,6 +25,17 @@ class Face : public QWidget {
   }
 };
 
+// Whether a frame's margins can be those of a frame around the window. Qt
+// takes them from the window system, where any client can write them, and
+// works them out wrongly while the window manager is still framing the
+// window (the frame's size not yet known gives margins of minus the window).
+bool FitsAround(const QMargins& frame, TBounds outer) {
+  const long long across = static_cast<long long>(frame.left()) + frame.right();
+  const long long down = static_cast<long long>(frame.top()) + frame.bottom();
+  return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 &&
+         across < outer.Width && down < outer.Height;
+}
+
 }  // namespace
 
 TForm::TForm() {
@@ -90,7 +101,7 @@ void TForm::FitOuterSize() {
   // The frame is known only once the window manager has framed the window;
   // until then (and without a window manager) the client area has the size.
   const QMargins frame = window->frameMargins();
-  if (outerPending_ && !frame.isNull()) {
+  if (outerPending_ && !frame.isNull() && FitsAround(frame, outer_)) {
     outerPending_ = false;
     resize(outer_.Width - frame.left() - frame.right(),
            outer_.Height - frame.top() - frame.bottom());

@@ -62,5 +62,8 @@ QImage ButtonPicture() {
 }
 
 QImage WindowIcon() {
-  return FromGrid(kWindowIcon, 16, {{'#', qRgb(128, 128, 128)}, {'.', qRgb(255, 255, 255)}});
+  // Decoded once: the application and the window both show it.
+  static const QImage icon =
+      FromGrid(kWindowIcon, 16, {{'#', qRgb(128, 128, 128)}, {'.', qRgb(255, 255, 255)}});
+  return icon;
 }

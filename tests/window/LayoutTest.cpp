@@ -138,7 +138,8 @@ class LayoutTest : public QObject {
     for (int i = 0; i < fonts->nfont; ++i) {
       QStringList names;  // a face has its family's name and may have others
       FcChar8* name = nullptr;
-      for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
+      for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch;
+           ++n)
         names << QString::fromUtf8(reinterpret_cast<const char*>(name));
       const bool offered = std::any_of(names.begin(), names.end(),
                                        [](const QString& n) { return TFont::Faces().contains(n); });
