@@ -1,6 +1,7 @@
 #include "toolkit/TApplication.hpp"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFileInfo>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include <new>
 
 #include "fee/NumberText.hpp"
+#include "toolkit/TAccessible.hpp"
 #include "toolkit/TFont.hpp"
 #include "toolkit/TFontConfig.hpp"
 #include "toolkit/TSpeedButton.hpp"
@@ -73,6 +75,28 @@ void RunMessages(QtMsgType type, const QMessageLogContext& context, const QStrin
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// A D-Bus address's value, escaped: bytes other than these stand as %xx.
+QByteArray EscapedAddressValue(const QByteArray& value) {
+  return value.toPercentEncoding("/.-_*", {}, '%');
+}
+
+// Qt's accessibility bridge connects to the session bus on the first
+// accessibility update. Where no bus runs, libdbus would launch one
+// (dbus-launch --autolaunch), which outlives the program and writes files:
+// the program uses the session's bus or none.
+void UseTheSessionBusOrNone() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat status = {};
+  const QByteArray socket = runtime + "/bus";
+  if (!runtime.isEmpty() && ::stat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+      status.st_uid == ::getuid()) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + EscapedAddressValue(socket));
+    return;
+  }
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 QString ProgramFilePath(const char* argv0) {
   std::error_code error;
   const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -105,6 +129,7 @@ namespace toolkit_detail {
 StartUp::StartUp(int argc_, char** argv_) {
   qInstallMessageHandler(StartUpMessages);
   TFontConfig::OfferOnly(TFont::Faces());
+  UseTheSessionBusOrNone();
   // Nothing in the window takes typed text (the list only picks by its
   // first digits), so no input method is loaded unless the user names one.
   if (!qEnvironmentVariableIsSet("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "none");
@@ -134,6 +159,7 @@ TApplication::TApplication(int& argc, char** argv)
   setApplicationName(title);
   setDesktopFileName(title);
   setStyle(new TStyle);
+  TAccessible::Install();
   ReadFormatSettings();
   WatchTerminationSignals();
 }

@@ -2,10 +2,10 @@
 
 #include <qdrawutil.h>
 #include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QItemDelegate>
 #include <QStylePainter>
 
+#include "toolkit/TAccessible.hpp"
 #include "toolkit/TApplication.hpp"
 
 namespace {
@@ -21,33 +21,9 @@ class LineDelegate : public QItemDelegate {
 
 constexpr int kVisibleItems = 8;
 
-// Qt's own combo box reports its current text as its name on Linux; this one
-// says what it is for (its accessible name) and what it holds (its value).
-class TComboBoxAccessible : public QAccessibleWidget {
- public:
-  explicit TComboBoxAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
-  QString text(QAccessible::Text t) const override {
-    const auto* combo = static_cast<const QComboBox*>(widget());
-    if (t == QAccessible::Name) return combo->accessibleName();
-    if (t == QAccessible::Value) return combo->currentText();
-    return QAccessibleWidget::text(t);
-  }
-};
-
-QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
-  if (auto* combo = dynamic_cast<TComboBox*>(object)) return new TComboBoxAccessible(combo);
-  return nullptr;
-}
-
-void InstallAccessibleFactoryOnce() {
-  static const bool installed = (QAccessible::installFactory(AccessibleFactory), true);
-  Q_UNUSED(installed);
-}
-
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent, TBounds bounds) : QComboBox(parent) {
-  InstallAccessibleFactoryOnce();
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setEditable(false);
   setFocusPolicy(Qt::StrongFocus);
@@ -56,8 +32,17 @@ TComboBox::TComboBox(QWidget* parent, TBounds bounds) : QComboBox(parent) {
   QPalette p = palette();
   p.setColor(QPalette::Base, ColorToRGB(TColor::clWhite));
   setPalette(p);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    TAccessible::TextChanged(*this, shownText_);
+    shownText_ = currentText();
+  });
   // activated() comes only from the user, by mouse, keys or wheel.
   connect(this, &QComboBox::activated, this, [this] { TApplication::Fire(OnChange, this); });
+}
+
+void TComboBox::ChooseItem(int index) {
+  setCurrentIndex(index);
+  TApplication::Fire(OnChange, this);
 }
 
 void TComboBox::SetItemIndex(int index) {

@@ -20,6 +20,10 @@ class TComboBox : public QComboBox {
   int ItemIndex() const { return currentIndex(); }
   void SetItemIndex(int index);
 
+  // Selects an item as the user does: OnChange runs. Assistive technology
+  // chooses so.
+  void ChooseItem(int index);
+
   TNotifyEvent OnChange;
 
   void showPopup() override;
@@ -29,4 +33,5 @@ class TComboBox : public QComboBox {
 
  private:
   TStrings items_{*this};
+  QString shownText_;  // the text assistive technology was last told of
 };

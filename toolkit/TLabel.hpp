@@ -2,6 +2,7 @@
 // (trailing blanks included), opaque in its parent's face colour.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "toolkit/TNotifyEvent.hpp"
@@ -14,6 +15,10 @@ class TLabel : public QWidget {
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
 
+  // The control this caption names or qualifies, for assistive technology.
+  QWidget* FocusControl() const { return focusControl_; }
+  void SetFocusControl(QWidget* control) { focusControl_ = control; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -22,4 +27,5 @@ class TLabel : public QWidget {
   void AutoSize();
 
   QString caption_;
+  QPointer<QWidget> focusControl_;
 };

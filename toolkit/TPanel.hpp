@@ -3,6 +3,7 @@
 // takes no focus and paints all of itself.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "toolkit/TNotifyEvent.hpp"
@@ -14,6 +15,10 @@ class TPanel : public QWidget {
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
 
+  // The control this caption names or qualifies, for assistive technology.
+  QWidget* FocusControl() const { return focusControl_; }
+  void SetFocusControl(QWidget* control) { focusControl_ = control; }
+
   // The first row of the caption's line, in the panel's coordinates.
   int CaptionTop() const;
 
@@ -22,4 +27,5 @@ class TPanel : public QWidget {
 
  private:
   QString caption_;
+  QPointer<QWidget> focusControl_;
 };

@@ -15,6 +15,13 @@ const TFont kWindowFont{TFont::kClassicFace, 11, true, TColor::clNavy};
 const TFont kTitleFont{TFont::kClassicFace, 16, true, TColor::clNavy};
 
 constexpr int kFirstCount = 5, kLastCount = 34;
+
+// A caption as a name: without the blanks and the colon that set it off.
+QString AccessibleName(const QString& caption) {
+  QString name = caption.trimmed();
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  return name;
+}
 constexpr int kOpeningItem = 29;  // "34"
 
 }  // namespace
@@ -73,15 +80,34 @@ TForm1::TForm1() {
   for (std::size_t i = 0; i + 1 < std::size(cycle); ++i) setTabOrder(cycle[i], cycle[i + 1]);
   SetActiveControl(ComboBox1);
 
-  // What assistive technology calls each control.
-  ComboBox1->setAccessibleName("Het aantal gekozen programma's bedraagt");
-  Edit2->setAccessibleName("Kosten zonder korting");
-  Edit1->setAccessibleName("Korting");
-  Edit3->setAccessibleName("Korting (bedrag)");
-  Edit5->setAccessibleName("Kosten met korting");
-  Edit6->setAccessibleName("Btw 21%");
-  Edit4->setAccessibleName("Uw registratiebedrag bedraagt");
-  SpeedButton1->setAccessibleName("Berekenen");
+  // What assistive technology is told: each field is named by the caption
+  // of its row and qualified by its unit; the captions are its labels.
+  const struct {
+    QWidget* control;
+    TLabel* label;
+    TLabel* unit;
+    const char* name;  // where no caption names it alone
+  } rows[] = {
+      {ComboBox1, nullptr, Label6, nullptr},
+      {Edit2, Label8, Label5, nullptr},
+      {Edit1, Label3, Label7, nullptr},
+      {Edit3, nullptr, Label11, "Korting (bedrag)"},  // the second field of the row
+      {Edit5, Label9, Label12, nullptr},
+      {Edit6, Label10, Label13, nullptr},
+      {Edit4, Label4, Label2, nullptr},
+  };
+  for (const auto& row : rows) {
+    if (row.label) row.label->SetFocusControl(row.control);
+    if (row.label || row.name)
+      row.control->setAccessibleName(row.name ? QString::fromUtf8(row.name)
+                                              : AccessibleName(row.label->Caption()));
+    row.unit->SetFocusControl(row.control);
+    row.control->setAccessibleDescription(AccessibleName(row.unit->Caption()));
+  }
+  Panel2->SetFocusControl(ComboBox1);
+  ComboBox1->setAccessibleName(AccessibleName(Panel2->Caption()));
+  Panel5->SetFocusControl(Edit4);
+  SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
 
   OnCreate = [this](QObject* sender) { FormCreate(sender); };
   ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };

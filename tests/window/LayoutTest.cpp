@@ -462,28 +462,82 @@ class LayoutTest : public QObject {
     const struct {
       QWidget* control;
       const char* name;
+      const char* unit;    // its description
+      TLabel* labelledBy;  // the caption that names it, if one does alone
     } rows[] = {
-        {form->Edit2, "Kosten zonder korting"},
-        {form->Edit1, "Korting"},
-        {form->Edit3, "Korting (bedrag)"},
-        {form->Edit5, "Kosten met korting"},
-        {form->Edit6, "Btw 21%"},
-        {form->Edit4, "Uw registratiebedrag bedraagt"},
+        {form->Edit2, "Kosten zonder korting", "Euro", form->Label8},
+        {form->Edit1, "Korting", "%", form->Label3},
+        {form->Edit3, "Korting (bedrag)", "Euro", nullptr},
+        {form->Edit5, "Kosten met korting", "Euro", form->Label9},
+        {form->Edit6, "Btw 21%", "Euro", form->Label10},
+        {form->Edit4, "Uw registratiebedrag bedraagt", "Euro incl.Btw", form->Label4},
     };
     for (const auto& row : rows) {
       QAccessibleInterface* field = QAccessible::queryAccessibleInterface(row.control);
-      QVERIFY(field);
+      QVERIFY2(field, row.name);
       QCOMPARE(field->text(QAccessible::Name), row.name);
-      QCOMPARE(field->text(QAccessible::Value), static_cast<QLineEdit*>(row.control)->text());
-      QVERIFY(field->state().readOnly);
+      QCOMPARE(field->text(QAccessible::Description), row.unit);
+      const QString text = static_cast<QLineEdit*>(row.control)->text();
+      QCOMPARE(field->text(QAccessible::Value), text);
+      QVERIFY2(field->state().readOnly && !field->state().editable, row.name);
+      // Read, never written: no client can change the text.
+      QVERIFY2(!field->editableTextInterface(), row.name);
+      QAccessibleTextInterface* reading = field->textInterface();
+      QVERIFY2(reading, row.name);
+      QCOMPARE(reading->text(0, reading->characterCount()), text);
+      int start = -1, end = -1;
+      reading->attributes(text.size() - 1, &start, &end);
+      QVERIFY2(start == 0 && end == text.size(), row.name);  // one run: the whole text
+      QStringList labels;
+      for (const auto& [label, relation] : field->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+      if (row.labelledBy) QVERIFY2(labels.contains(row.labelledBy->Caption()), row.name);
+      QVERIFY2(labels.contains(QString::fromUtf8(row.unit)) ||
+                   labels.contains(QString::fromUtf8(row.unit) + ' '),
+               row.name);
     }
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ComboBox1);
-    QCOMPARE(list->text(QAccessible::Name), "Het aantal gekozen programma's bedraagt");
-    QCOMPARE(list->text(QAccessible::Value), "34");
-    QCOMPARE(list->role(), QAccessible::ComboBox);
+
+    // The captions are static text, named by their captions.
+    for (QWidget* caption :
+         QList<QWidget*>{form->Panel1, form->Panel7, form->Panel5, form->Label6}) {
+      QAccessibleInterface* text = QAccessible::queryAccessibleInterface(caption);
+      QCOMPARE(text->role(), QAccessible::StaticText);
+      QVERIFY(!text->text(QAccessible::Name).isEmpty());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel6)->role(), QAccessible::Client);
+
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->SpeedButton1);
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), "Berekenen");
+    QCOMPARE(button->text(QAccessible::Description), "Berekenen");
+    QVERIFY(button->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+  }
+
+  void assistiveTechnologyReadsAndChoosesInTheList() {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ComboBox1);
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->text(QAccessible::Name), "Het aantal gekozen programma's bedraagt");
+    QCOMPARE(list->text(QAccessible::Value), "34");
+    QCOMPARE(list->textInterface()->text(0, 2), "34");
+    QVERIFY(list->state().expandable);
+    QCOMPARE(list->childCount(), 30);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), "5");
+    QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+    QVERIFY(list->child(29)->state().selected);
+    QVERIFY(!list->child(28)->state().selected);
+    QCOMPARE(list->indexOfChild(list->child(7)), 7);
+    QCOMPARE(list->child(3)->parent(), list);
+    QStringList labels;
+    for (const auto& [label, relation] : list->relations(QAccessible::Label))
+      labels << label->text(QAccessible::Name);
+    QVERIFY(labels.contains(form->Panel2->Caption()));
+
+    // Pressing an item chooses it as the user does: the fields blank.
+    list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(form->ComboBox1->currentText(), "5");
+    QCOMPARE(FieldTexts(*form), QStringList(6, " "));
+    QVERIFY(list->child(0)->state().selected);
   }
 };
 
