@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <string>
 
 #include "fee/NumberText.hpp"
 #include "toolkit/TAccessible.hpp"
@@ -48,12 +50,25 @@ class TStyle : public QProxyStyle {
 QByteArray gProgram = "velmora";
 QString gStartUpProblem;
 
+// Qt wants a private runtime folder, and makes /tmp/runtime-USER where the
+// session names none, and leaves it. Then the program makes one of its own,
+// and removes it when it ends.
+std::string gOwnRuntimeFolder;
+
+void RemoveOwnRuntimeFolder() {
+  std::error_code ignored;
+  if (!gOwnRuntimeFolder.empty()) std::filesystem::remove_all(gOwnRuntimeFolder, ignored);
+}
+
+constexpr double kLargestScale = 16;
+
 void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   const bool platform = context.category && qstrncmp(context.category, "qt.qpa", 6) == 0;
   if (type == QtFatalMsg) {
     const QString reason =
         gStartUpProblem.isEmpty() ? message.section('\n', 0, 0) : gStartUpProblem;
     std::fprintf(stderr, "%s: cannot start: %s\n", gProgram.constData(), qPrintable(reason));
+    RemoveOwnRuntimeFolder();
     std::_Exit(1);
   }
   if (platform) {
@@ -97,6 +112,29 @@ void UseTheSessionBusOrNone() {
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+void HaveARuntimeFolder() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? "/tmp" : qgetenv("TMPDIR");
+  std::string pattern = temporary.toStdString() + "/velmora-XXXXXX";
+  if (!::mkdtemp(pattern.data())) return;  // Qt then makes its own
+  gOwnRuntimeFolder = pattern;
+  std::atexit(RemoveOwnRuntimeFolder);
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(gOwnRuntimeFolder));
+}
+
+// A scale for the whole window, where the user sets one, must be a number
+// that can scale it: 0, a negative one or "nan" would leave no window.
+void IgnoreASenselessScale() {
+  const QByteArray text = qgetenv("QT_SCALE_FACTOR");
+  if (text.isEmpty()) return;
+  bool number = false;
+  const double scale = text.toDouble(&number);
+  if (number && scale > 0 && scale <= kLargestScale) return;
+  std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s is not a scale between 0 and %g; ignored\n",
+               gProgram.constData(), text.constData(), kLargestScale);
+  qunsetenv("QT_SCALE_FACTOR");
+}
+
 QString ProgramFilePath(const char* argv0) {
   std::error_code error;
   const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -128,8 +166,13 @@ namespace toolkit_detail {
 
 StartUp::StartUp(int argc_, char** argv_) {
   qInstallMessageHandler(StartUpMessages);
+  // Standard error may be a pipe whose reader has gone: a warning must not
+  // end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   TFontConfig::OfferOnly(TFont::Faces());
   UseTheSessionBusOrNone();
+  HaveARuntimeFolder();
+  IgnoreASenselessScale();
   // Nothing in the window takes typed text (the list only picks by its
   // first digits), so no input method is loaded unless the user names one.
   if (!qEnvironmentVariableIsSet("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "none");
@@ -156,6 +199,15 @@ StartUp::StartUp(int argc_, char** argv_) {
 TApplication::TApplication(int& argc, char** argv)
     : StartUp(argc, argv), QApplication(StartUp::argc, StartUp::argv.data()) {
   gApplication = this;
+  // The display's own resolution (Xft.dpi, QT_FONT_DPI) can make a scale
+  // no window fits; the program ends at once then, rather than run with none.
+  const qreal scale = primaryScreen() ? primaryScreen()->devicePixelRatio() : 1;
+  if (!(scale > 0 && scale <= kLargestScale)) {
+    std::fprintf(stderr, "%s: cannot start: the display's scale of %g makes no window\n",
+                 gProgram.constData(), scale);
+    RemoveOwnRuntimeFolder();
+    std::_Exit(1);
+  }
   setApplicationName(title);
   setDesktopFileName(title);
   setStyle(new TStyle);
