@@ -39,8 +39,9 @@ bench: build
 bench-startup: build
 	bench/startup/measure $(BUILD)
 
+# The package's times are the last commit's, so that it builds the same bytes.
 package: build
-	@cmake --build $(BUILD) --target package
+	@SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -104,6 +104,7 @@ def check():
     if before not in (BLANK, after):
         raise SystemExit(f"FAIL (seed {SEED}): the fields showed {before}, but the list's count "
                          f"gives {after} (count {ROWS[after]}); last actions: {log[-15:]}")
+    xdotool("key", "Tab")  # from Edit6 back to the list, where the keys pick counts
     return ROWS[after]
 
 
