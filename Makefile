@@ -5,7 +5,7 @@ SAN_BUILD  := build-san
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san run test fuzz bench bench-startup package clean
+.PHONY: deps build san run test test-arch fuzz fuzz-coverage bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
@@ -28,9 +28,17 @@ test: build san
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The fee library's tests on arm64, armhf and i386, cross-built, under qemu.
+test-arch:
+	scripts/test-arch
+
 fuzz: san
 	tests/fuzz/run-fuzz $(SAN_BUILD)/tests/fee_fuzz $(FUZZ_SECONDS) \
 	  $(SAN_BUILD)/tests/fuzz-corpus tests/fuzz/seeds
+
+# The fee library's lines the fuzz corpus reaches.
+fuzz-coverage: deps
+	tests/fuzz/coverage . build-coverage $(SAN_BUILD)/tests/fuzz-corpus
 
 bench: build
 	$(BUILD)/bench/fee_bench
@@ -44,4 +52,4 @@ package: build
 	@SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-arm64 build-armhf build-i386 build-coverage

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cfloat>
 #include <limits>
 
 #include "fee/fee.hpp"
@@ -93,7 +94,11 @@ const ParseCase kParsed[] = {
     {"0007", 7},
     {"1e-99999", 0},
     {"0e99999999999999999999", 0},
-    {"1.18e4932", 1.18e4932L},
+#if LDBL_MAX_10_EXP >= 4932
+    {"1.18e4932", 1.18e4932L},  // near the top of the x87 and quadruple ranges
+#else
+    {"1.79e308", 1.79e308L},  // near the top where long double is a double
+#endif
     {"0.1", 0.1L},  // the nearest long double, as from_chars gives it
 };
 

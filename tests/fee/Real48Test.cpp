@@ -20,7 +20,6 @@ struct NarrowCase {
 };
 
 const long double k2m40 = std::ldexp(1.0L, -40);
-const long double k2m63 = std::ldexp(1.0L, -63);
 
 const NarrowCase kNarrowCases[] = {
     {"Zero", 0.0L, {0, 0, 0, 0, 0, 0}},
@@ -31,8 +30,10 @@ const NarrowCase kNarrowCases[] = {
     {"ThirtyFour", 34.0L, {0x86, 0, 0, 0, 0, 0x08}},
     // The 41st bit alone (an exact half) rounds up: ties to even would give 1.
     {"HalfUnitRoundsUp", 1.0L + k2m40, {0x81, 1, 0, 0, 0, 0}},
-    {"BelowHalfUnitTruncates", 1.0L + k2m40 - k2m63, {0x81, 0, 0, 0, 0, 0}},
-    {"AboveHalfUnitRoundsUp", 1.0L + k2m40 + k2m63, {0x81, 1, 0, 0, 0, 0}},
+    // The nearest values below and above the half, in whatever precision
+    // long double has here (one unit in the 64th bit on x87).
+    {"BelowHalfUnitTruncates", std::nextafter(1.0L + k2m40, 0.0L), {0x81, 0, 0, 0, 0, 0}},
+    {"AboveHalfUnitRoundsUp", std::nextafter(1.0L + k2m40, 2.0L), {0x81, 1, 0, 0, 0, 0}},
     // All forty bits 1 and the 41st too: the carry moves into the exponent.
     {"CarryIntoExponent", 2.0L - k2m40, {0x82, 0, 0, 0, 0, 0}},
     {"Largest", std::ldexp(1.0L, 127) - std::ldexp(1.0L, 87), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
