@@ -8,12 +8,15 @@
 #include <limits>
 
 #include "fee/Errors.hpp"
+#include "formatsettings/FormatSettings.hpp"
 
 namespace fee {
 
 namespace {
 
-char gSeparator = '.';
+char Separator() {
+  return formatsettings::DecimalSeparator();
+}
 
 // A value as decimal digits: |value| = 0.d1 d2 d3 ... * 10^exponent.
 struct Decimal {
@@ -98,7 +101,7 @@ std::string Sign(const Decimal& d) {
 // "1.2345E10": the first digit, the others after the separator, the power of ten.
 std::string ExponentText(const Decimal& d) {
   std::string text = Sign(d) + d.digits.front();
-  if (d.digits.size() > 1) text += gSeparator + d.digits.substr(1);
+  if (d.digits.size() > 1) text += Separator() + d.digits.substr(1);
   return text + "E" + std::to_string(d.exponent - 1);
 }
 
@@ -109,13 +112,6 @@ const char* NonFiniteText(long double value) {
 }
 
 }  // namespace
-
-void SetDecimalSeparator(char separator) {
-  gSeparator = separator;
-}
-char DecimalSeparator() {
-  return gSeparator;
-}
 
 std::string FormatAmount(long double amount) {
   if (const char* text = NonFiniteText(amount)) return text;
@@ -135,7 +131,7 @@ std::string FormatAmount(long double amount) {
   std::string text = Sign(d);
   if (d.exponent <= 0) text += '0';
   for (int place = 0; place < d.exponent; ++place) text += DigitAt(d, place);
-  text += gSeparator;
+  text += Separator();
   for (int decimal = 0; decimal < kAmountDecimals; ++decimal)
     text += DigitAt(d, d.exponent + decimal);
   return text;
@@ -151,9 +147,9 @@ std::string FormatPercent(long double percent) {
 
   std::string text = Sign(d);
   const int size = static_cast<int>(d.digits.size());
-  if (d.exponent <= 0) return text + "0" + gSeparator + std::string(-d.exponent, '0') + d.digits;
+  if (d.exponent <= 0) return text + "0" + Separator() + std::string(-d.exponent, '0') + d.digits;
   for (int place = 0; place < d.exponent; ++place) text += DigitAt(d, place);
-  if (size > d.exponent) text += gSeparator + d.digits.substr(d.exponent);
+  if (size > d.exponent) text += Separator() + d.digits.substr(d.exponent);
   return text;
 }
 
@@ -177,7 +173,7 @@ long double ParseCount(std::string_view text) {
   std::string digits;
   long long fractionDigits = 0;
   while (atDigit()) digits += text[i++];
-  const bool separator = at(gSeparator);
+  const bool separator = at(Separator());
   if (separator) {
     ++i;
     for (; atDigit(); ++fractionDigits) digits += text[i++];

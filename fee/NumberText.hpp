@@ -1,15 +1,12 @@
 // The conversions between numbers and the texts the window shows. All three
-// use the one process-wide decimal separator, "." until told otherwise; the
-// window makes it "." for its whole run.
+// use the process's decimal separator (formatsettings), "." until told
+// otherwise; the window makes it "." for its whole run. They keep no state.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace fee {
-
-void SetDecimalSeparator(char separator);
-char DecimalSeparator();
 
 // Fixed notation with exactly two decimals, halves away from zero, at most 10
 // significant digits (beyond them "0"), no thousands separator; from 10^10 on

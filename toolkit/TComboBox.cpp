@@ -6,7 +6,7 @@
 #include <QStylePainter>
 
 #include "toolkit/TAccessible.hpp"
-#include "toolkit/TApplication.hpp"
+#include "toolkit/TGuard.hpp"
 
 namespace {
 
@@ -37,12 +37,12 @@ TComboBox::TComboBox(QWidget* parent, TBounds bounds) : QComboBox(parent) {
     shownText_ = currentText();
   });
   // activated() comes only from the user, by mouse, keys or wheel.
-  connect(this, &QComboBox::activated, this, [this] { TApplication::Fire(OnChange, this); });
+  connect(this, &QComboBox::activated, this, [this] { TGuard::Fire(OnChange, this); });
 }
 
 void TComboBox::ChooseItem(int index) {
   setCurrentIndex(index);
-  TApplication::Fire(OnChange, this);
+  TGuard::Fire(OnChange, this);
 }
 
 void TComboBox::SetItemIndex(int index) {

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "toolkit/TApplication.hpp"
 #include "toolkit/TColor.hpp"
+#include "toolkit/TGuard.hpp"
 #include "toolkit/TX11.hpp"
 
 namespace {
@@ -75,7 +75,7 @@ void TForm::SetBounds(TBounds outer) {
 }
 
 void TForm::DoCreate() {
-  TApplication::Fire(OnCreate, this);
+  TGuard::Fire(OnCreate, this);
 }
 
 void TForm::showEvent(QShowEvent* event) {

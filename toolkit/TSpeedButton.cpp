@@ -7,14 +7,15 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "toolkit/TApplication.hpp"
 #include "toolkit/TColor.hpp"
+#include "toolkit/TGuard.hpp"
+#include "toolkit/THint.hpp"
 
 TSpeedButton::TSpeedButton(QWidget* parent, TBounds bounds) : QAbstractButton(parent) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  connect(this, &QAbstractButton::clicked, this, [this] { TApplication::Fire(OnClick, this); });
+  connect(this, &QAbstractButton::clicked, this, [this] { TGuard::Fire(OnClick, this); });
 }
 
 void TSpeedButton::SetGlyph(const QImage& glyph) {
@@ -77,8 +78,11 @@ bool TSpeedButton::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     if (toolTip().isEmpty()) return QAbstractButton::event(event);
-    const TApplication* app = TApplication::Instance();
-    QToolTip::showText(help->globalPos(), toolTip(), this, rect(), app ? app->HintHidePause() : -1);
+    QToolTip::showText(help->globalPos(), toolTip(), this, rect(), THint::HidePause());
+    return true;
+  }
+  if (event->type() == TGuard::CancelModeEvent()) {
+    CancelMode();
     return true;
   }
   return QAbstractButton::event(event);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "fee/fee.hpp"
+#include "formatsettings/FormatSettings.hpp"
 #include "toolkit/TApplication.hpp"
 #include "window/Pictures.hpp"
 
@@ -117,8 +118,7 @@ TForm1::TForm1() {
 
 void TForm1::FormCreate(QObject*) {
   TApplication& application = *TApplication::Instance();
-  fee::SetDecimalSeparator('.');
-  application.UpdateFormatSettings = false;  // "." stays, whatever the system announces
+  formatsettings::FixDecimalSeparator('.');  // it stays, whatever the system announces
   application.SetHintColor(ColorToRGB(TColor::clInfoBk));
   application.SetHintHidePause(20000);
   ComboBox1->SetItemIndex(kOpeningItem);

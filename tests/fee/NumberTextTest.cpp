@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cfloat>
+#include <cmath>
 #include <limits>
 
 #include "fee/fee.hpp"
+#include "formatsettings/FormatSettings.hpp"
 
 namespace {
 
@@ -137,8 +138,11 @@ TEST(ParseCount, RefusesEverythingElseNamingTheWholeText) {
 // Changes the process-wide separator for one test and puts it back.
 class CommaSeparator : public testing::Test {
  protected:
-  void SetUp() override { fee::SetDecimalSeparator(','); }
-  void TearDown() override { fee::SetDecimalSeparator('.'); }
+  void SetUp() override { formatsettings::SystemSeparator(','); }
+  void TearDown() override { formatsettings::Restore(saved_); }
+
+ private:
+  const formatsettings::State saved_ = formatsettings::Current();
 };
 
 TEST_F(CommaSeparator, EveryConversionUsesIt) {
@@ -150,7 +154,7 @@ TEST_F(CommaSeparator, EveryConversionUsesIt) {
 }
 
 TEST(DecimalSeparator, StartsAsFullStop) {
-  EXPECT_EQ(fee::DecimalSeparator(), '.');
+  EXPECT_EQ(formatsettings::DecimalSeparator(), '.');
 }
 
 }  // namespace

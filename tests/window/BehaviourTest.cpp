@@ -273,7 +273,7 @@ class BehaviourTest : public QObject {
                     const_cast<char*>("-platform"),
                     const_cast<char*>("offscreen"),
                     nullptr};
-    const toolkit_detail::StartUp startUp(6, argv);
+    const TStartUp startUp(6, argv);
     QStringList passed;
     for (int i = 0; i < startUp.argc; ++i) passed << startUp.argv[i];
     // The instance name is the title, which comes from the running program file.

@@ -3,7 +3,16 @@
 // change announced later does not undo that.
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
-#include "fee/NumberText.hpp"
+#include "formatsettings/FormatSettings.hpp"
+
+// Puts the process's number format back as it was, also when a check fails.
+class StateRestorer {
+ public:
+  ~StateRestorer() { formatsettings::Restore(saved_); }
+
+ private:
+  const formatsettings::State saved_ = formatsettings::Current();
+};
 
 class LocaleTest : public QObject {
   Q_OBJECT
@@ -11,32 +20,30 @@ class LocaleTest : public QObject {
  private slots:
   void theToolkitStartsWithTheSystemsSeparator() {
     QCOMPARE(QLocale::system().decimalPoint(), ",");
-    QCOMPARE(fee::DecimalSeparator(), ',');
+    QCOMPARE(formatsettings::DecimalSeparator(), ',');
   }
 
   void theWindowKeepsAFullStopWhateverTheSystemAnnounces() {
     auto form = ShowWindow();
-    QCOMPARE(fee::DecimalSeparator(), '.');
+    QCOMPARE(formatsettings::DecimalSeparator(), '.');
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
     QCOMPARE(form->Edit4->Text(), "500.38");
 
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    QCOMPARE(fee::DecimalSeparator(), '.');
+    QCOMPARE(formatsettings::DecimalSeparator(), '.');
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
     QCOMPARE(form->Edit4->Text(), "498.89");
   }
 
   void withoutTheWindowsWordTheToolkitReadsTheSystemAgain() {
-    TApplication& application = *TApplication::Instance();
-    application.UpdateFormatSettings = true;
+    const StateRestorer restore;
+    formatsettings::Restore({'.', false});  // following the system again
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(&application, &change);
-    QCOMPARE(fee::DecimalSeparator(), ',');
-    fee::SetDecimalSeparator('.');
-    application.UpdateFormatSettings = false;
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    QCOMPARE(formatsettings::DecimalSeparator(), ',');
   }
 };
 

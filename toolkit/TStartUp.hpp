@@ -1,0 +1,38 @@
+// What must be in place before Qt starts, and what Qt says until the event
+// loop runs and after:
+// - the title, from the program file's name, and the arguments Qt gets:
+//   none of the command line, only the title as the instance name and the
+//   window system to try first;
+// - the process's environment for Qt: the program's own font configuration,
+//   the session's bus or none, a runtime folder of its own where the session
+//   has none, a scale that makes sense, no input method, SIGPIPE ignored;
+// - Qt's messages: before the loop a fatal one becomes one line and exit 1;
+//   during it the loss of the display ends the program with one line and
+//   exit 0.
+// The application object, the window and the loop are others'.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class TStartUp {
+ public:
+  TStartUp(int argc, char** argv);
+
+  // The program file's name after its last separator, cut at its first full
+  // stop, every character after the first in lower case:
+  //   "/opt/FEECALC.EXE" -> "Feecalc", "fee.calc.exe" -> "fee", "FEECALC" -> "Feecalc"
+  static QString TitleFromPath(const QString& path);
+
+  // Once Qt runs: a display whose scale no window fits ends the program at
+  // once, with one line and exit code 1.
+  static void CheckScale(double scale);
+  // From the event loop on, Qt's messages take their usual way but one.
+  static void Running();
+
+  QString title;
+  QByteArray titleBytes;
+  int argc = 0;
+  std::vector<char*> argv;  // what Qt gets, ending in a null pointer
+};

@@ -1,0 +1,15 @@
+#include "toolkit/TStyle.hpp"
+
+#include <QFrame>
+#include <QStyleFactory>
+
+#include "toolkit/THint.hpp"
+
+TStyle::TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+int TStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* data) const {
+  if (hint == SH_ToolTip_WakeUpDelay) return THint::Pause();
+  if (hint == SH_ComboBox_PopupFrameStyle) return QFrame::Box | QFrame::Plain;  // one pixel
+  return QProxyStyle::styleHint(hint, option, widget, data);
+}
