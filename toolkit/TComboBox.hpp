@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 
+#include "toolkit/TBounds.hpp"
 #include "toolkit/TColor.hpp"
 #include "toolkit/TNotifyEvent.hpp"
 #include "toolkit/TStrings.hpp"

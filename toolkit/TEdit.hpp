@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 
+#include "toolkit/TBounds.hpp"
 #include "toolkit/TColor.hpp"
-#include "toolkit/TNotifyEvent.hpp"
 
 class TEdit : public QLineEdit {
  public:

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QScrollArea>
 
+#include "toolkit/TBounds.hpp"
 #include "toolkit/TFont.hpp"
 #include "toolkit/TNotifyEvent.hpp"
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "toolkit/TNotifyEvent.hpp"
+#include "toolkit/TBounds.hpp"
 
 class TLabel : public QWidget {
  public:

@@ -7,8 +7,3 @@
 class QObject;
 
 using TNotifyEvent = std::function<void(QObject* Sender)>;
-
-// A control's place and size in its window's client area, in 96-dpi pixels.
-struct TBounds {
-  int Left, Top, Width, Height;
-};

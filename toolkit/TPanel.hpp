@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "toolkit/TNotifyEvent.hpp"
+#include "toolkit/TBounds.hpp"
 
 class TPanel : public QWidget {
  public:

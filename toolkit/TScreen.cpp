@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include "toolkit/TGrid.hpp"
+
 namespace {
 
 // The arrow pointer resting on a blank sheet. X black, . white, blank transparent.
@@ -27,16 +29,12 @@ constexpr const char* kDragCursor[32] = {
 }  // namespace
 
 QImage TScreen::DragCursorImage() {
-  QImage image(32, 32, QImage::Format_ARGB32);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      const char c = kDragCursor[y][x];
-      image.setPixel(x, y, c == 'X' ? 0xFF000000 : c == '.' ? 0xFFFFFFFF : 0x00000000);
-    }
-  return image;
+  return ImageFromGrid(
+      kDragCursor, 32, 16,
+      {{'X', qRgba(0, 0, 0, 255)}, {'.', qRgba(255, 255, 255, 255)}, {' ', qRgba(0, 0, 0, 0)}});
 }
 
-QCursor TScreen::Cursor(TCursor cursor) const {
+QCursor TScreen::Cursor(TCursor cursor) {
   switch (cursor) {
     case TCursor::crDefault:
       return Qt::ArrowCursor;
@@ -46,9 +44,4 @@ QCursor TScreen::Cursor(TCursor cursor) const {
       return QCursor(QPixmap::fromImage(DragCursorImage()), 0, 0);
   }
   return Qt::ArrowCursor;
-}
-
-TScreen& Screen() {
-  static TScreen screen;
-  return screen;
 }

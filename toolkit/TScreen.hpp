@@ -1,5 +1,6 @@
-// The screen object: the cursors the controls show, by name. The drag
-// cursor is the toolkit's own picture; the others are the desktop's.
+// The screen: the cursors the controls show, by name. The drag cursor is
+// the toolkit's own picture; the others are the desktop's. It keeps no
+// state, so it needs no object.
 #pragma once
 
 #include <QCursor>
@@ -9,10 +10,8 @@ enum class TCursor { crDefault, crIBeam, crDrag };
 
 class TScreen {
  public:
-  QCursor Cursor(TCursor cursor) const;
+  static QCursor Cursor(TCursor cursor);
 
   // The drag cursor's picture: 32 x 32, hot spot at its top-left pixel.
   static QImage DragCursorImage();
 };
-
-TScreen& Screen();

@@ -31,7 +31,7 @@ void TSpeedButton::SetHint(const QString& hint) {
 }
 
 void TSpeedButton::SetCursor(TCursor cursor) {
-  setCursor(Screen().Cursor(cursor));
+  setCursor(TScreen::Cursor(cursor));
 }
 
 void TSpeedButton::CancelMode() {

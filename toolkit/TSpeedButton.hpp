@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "toolkit/TBounds.hpp"
 #include "toolkit/TNotifyEvent.hpp"
 #include "toolkit/TScreen.hpp"
 

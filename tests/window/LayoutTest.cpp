@@ -11,11 +11,13 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include <fontconfig/fontconfig.h>
 
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
+#include "toolkit/TGrid.hpp"
 #include "toolkit/TScreen.hpp"
 
 class LayoutTest : public QObject {
@@ -320,6 +322,19 @@ class LayoutTest : public QObject {
       for (int x = 0; x < 32; ++x)
         if (x > 14 || y > 25) QVERIFY(!opaque(x, y));
     for (int x = 1; x < 32; ++x) QVERIFY(!opaque(x, 0) || x == 1);
+  }
+
+  void aGridThatIsNoPictureIsRefused() {
+    const char* const ragged[] = {"#.", "#"};
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             ImageFromGrid(ragged, 2, 16, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
+    const char* const unknown[] = {"#.", "#?"};
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             ImageFromGrid(unknown, 2, 16, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
+    const char* const square[] = {"#.", ".#"};
+    const QImage image = ImageFromGrid(square, 2, 16, {{'#', qRgb(1, 2, 3)}, {'.', 0}});
+    QCOMPARE(image.pixel(1, 1), qRgb(1, 2, 3));
+    QCOMPARE(image.pixel(1, 0), QRgb(0));
   }
 
   void pointersOverTheControls() {
