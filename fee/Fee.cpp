@@ -10,10 +10,10 @@ namespace fee {
 namespace {
 
 // The bit-exact results of the steps rest on 80-bit extended arithmetic.
-// Where long double is another format the steps run in that precision; the
-// texts stay those of x86-64 for every count of the list (the tests check).
-constexpr bool kExtendedPrecision = std::numeric_limits<long double>::digits == 64;
-static_assert(kExtendedPrecision || std::numeric_limits<long double>::digits >= 53);
+// Where long double is another format the steps run in that precision, which
+// must be at least a double's: the texts stay those of x86-64 for every count
+// of the list (make test-arch checks).
+static_assert(std::numeric_limits<long double>::digits >= 53);
 
 // The extended value nearest to 1/100, a little below it.
 constexpr long double kPercent = 0.01L;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "fee/Errors.hpp"
 #include "formatsettings/FormatSettings.hpp"
@@ -105,6 +106,32 @@ std::string ExponentText(const Decimal& d) {
   return text + "E" + std::to_string(d.exponent - 1);
 }
 
+// The value 0.d1 d2 d3 ... * 10^exponent, with its sign, correctly rounded;
+// none where it is too large for long double (too small is zero).
+std::optional<long double> ValueOf(const Decimal& d) {
+  assert(!d.digits.empty() && d.digits.front() != '0');
+  const long long power = d.exponent - static_cast<long long>(d.digits.size());
+  long double magnitude = 0;
+  // A whole number below 10^18 is exact in long double; no need for the
+  // general conversion (the list's items all take this road).
+  if (power == 0 && d.digits.size() <= 18) {
+    unsigned long long whole = 0;
+    std::from_chars(d.digits.data(), d.digits.data() + d.digits.size(), whole);
+    magnitude = static_cast<long double>(whole);
+  } else {
+    const std::string scientific = d.digits + "e" + std::to_string(power);
+    const char* end = scientific.data() + scientific.size();
+    const auto result = std::from_chars(scientific.data(), end, magnitude);
+    if (result.ec == std::errc::result_out_of_range) {
+      if (d.exponent > 0) return std::nullopt;  // too large
+      magnitude = 0;                            // too small
+    } else if (result.ec != std::errc() || result.ptr != end) {
+      return std::nullopt;
+    }
+  }
+  return d.negative ? -magnitude : magnitude;
+}
+
 const char* NonFiniteText(long double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
@@ -140,11 +167,17 @@ std::string FormatAmount(long double amount) {
 std::string FormatPercent(long double percent) {
   if (const char* text = NonFiniteText(percent)) return text;
 
+  // 1. Expand; 2. keep fifteen digits.
   Decimal d = Expand(percent);
   RoundToDigits(d, kPercentDigits);
+
+  // 3. Zero.
   if (d.digits.empty()) return "0";
+
+  // 4. Too large or too small for general notation.
   if (d.exponent > kPercentDigits || d.exponent < -3) return ExponentText(d);
 
+  // 5. The integer part or "0", then the digits left, if any, after the separator.
   std::string text = Sign(d);
   const int size = static_cast<int>(d.digits.size());
   if (d.exponent <= 0) return text + "0" + Separator() + std::string(-d.exponent, '0') + d.digits;
@@ -197,33 +230,17 @@ long double ParseCount(std::string_view text) {
   while (at(' ')) ++i;
   if (i != text.size()) return fail();
 
-  // The value: the digits as a whole number, times a power of ten.
+  // 6. The value: the digits, scaled by ten to the exponent less the
+  //    number of fraction digits, with the sign.
   digits.erase(0, digits.find_first_not_of('0'));
-  const long double zero = negative ? -0.0L : 0.0L;
-  if (digits.empty()) return zero;
+  if (digits.empty()) return negative ? -0.0L : 0.0L;
   // Past a billion either way the value is infinite or zero, whatever the digits.
   constexpr long long kPowerCap = 1'000'000'000;
   const long long power = std::clamp(exponent - fractionDigits, -kPowerCap, kPowerCap);
-  // A whole number below 10^18 is exact in long double; no need for the
-  // general conversion (the list's items all take this road).
-  if (power == 0 && digits.size() <= 18) {
-    unsigned long long whole = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), whole);
-    const auto value = static_cast<long double>(whole);
-    return negative ? -value : value;
-  }
-  const std::string normalised = digits + "e" + std::to_string(power);
-  long double value = 0;
-  const auto result =
-      std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Out of range is either too large, an error, or too small, zero.
-    const long long magnitude = static_cast<long long>(digits.size()) + power;
-    return magnitude > 0 ? fail() : zero;
-  }
-  if (result.ec != std::errc() || result.ptr != normalised.data() + normalised.size())
-    return fail();
-  return negative ? -value : value;
+  const Decimal d{digits, static_cast<int>(static_cast<long long>(digits.size()) + power),
+                  negative};
+  const std::optional<long double> value = ValueOf(d);
+  return value ? *value : fail();
 }
 
 }  // namespace fee

@@ -1,7 +1,6 @@
 #include "fee/Real48.hpp"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "fee/Errors.hpp"
@@ -17,17 +16,6 @@ constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << (kSignificandBits - 1);
 static_assert(std::numeric_limits<long double>::digits > kSignificandBits,
               "narrowing needs at least one bit below the 40 it keeps");
 
-// On x86-64 long double is the x87 extended format, whose bits are read and
-// written directly: the library's frexpl and ldexpl cost more than the whole
-// fee arithmetic. Other formats take the portable road through them.
-#ifdef FEE_PORTABLE_REAL48
-constexpr bool kX87Extended = false;  // the tests check the portable road too
-#else
-constexpr bool kX87Extended = std::numeric_limits<long double>::digits == 64 &&
-                              std::numeric_limits<long double>::max_exponent == 16384;
-#endif
-constexpr int kX87Bias = 16383;
-
 // A finite, non-zero |value| = significand / 2^64 * 2^exponent, with the top
 // bit of the significand set, so that significand / 2^64 lies in [0.5, 1).
 // Only the top 41 bits need to be right.
@@ -37,39 +25,18 @@ struct Split {
 };
 
 Split SplitMagnitude(long double magnitude) {
-  if constexpr (kX87Extended) {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, &magnitude, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8, 2);
-    const int biased = signAndExponent & 0x7FFF;
-    // Denormals lie far below the six-byte range; only the exponent matters.
-    if (biased == 0) return {std::uint64_t{1} << 63, -100000};
-    return {significand, biased - (kX87Bias - 1)};
-  } else {
-    int exponent = 0;
-    const long double fraction = std::frexp(magnitude, &exponent);
-    // The top 41 bits are exact in the integer part of fraction * 2^41, and
-    // any bits below do not matter to the narrowing.
-    const auto top41 = static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits + 1));
-    return {top41 << (64 - kSignificandBits - 1), exponent};
-  }
+  int exponent = 0;
+  const long double fraction = std::frexp(magnitude, &exponent);
+  // The top 41 bits are exact in the integer part of fraction * 2^41, and
+  // any bits below do not matter to the narrowing.
+  const auto top41 = static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits + 1));
+  return {top41 << (64 - kSignificandBits - 1), exponent};
 }
 
 long double Compose(std::uint64_t significand40, int exponent, bool negative) {
-  if constexpr (kX87Extended) {
-    const std::uint64_t significand = significand40 << (64 - kSignificandBits);
-    const auto signAndExponent =
-        static_cast<std::uint16_t>((exponent - kBias + kX87Bias) | (negative ? 0x8000 : 0));
-    long double value = 0;
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
-  } else {
-    const long double magnitude = std::ldexp(static_cast<long double>(significand40),
-                                             exponent - kBias - (kSignificandBits - 1));
-    return negative ? -magnitude : magnitude;
-  }
+  const long double magnitude = std::ldexp(static_cast<long double>(significand40),
+                                           exponent - kBias - (kSignificandBits - 1));
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace fee {
 
 namespace {
 
-// Prices in cents; each becomes the nearest six-byte real once, on first use.
+// Prices in cents; each becomes the nearest six-byte real when asked for.
 struct PriceRange {
   long double upTo;  // the range is open below and closed at this bound
   int cents;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Throws.hpp"
 #include "fee/fee.hpp"
 
 namespace {
@@ -73,6 +74,8 @@ ExactFee Exact(long long count, long long cents, long long percent) {
   return {without, discount, with, vat, with + vat};
 }
 
+// Within a nano-euro of the exact fee, each step unrounded: for 19 the total
+// is 419.84338 where rounding each step to cents would give 419.85.
 TEST(CalculateFee, WithinANanoEuroOfTheExactDecimalFee) {
   for (const FeeRow& row : kRows) {
     SCOPED_TRACE(row.count);
@@ -92,17 +95,11 @@ TEST(CalculateFee, WithinANanoEuroOfTheExactDecimalFee) {
   }
 }
 
-TEST(CalculateFee, ValuesAreSixByteRealsNotRoundedToCents) {
-  // The total for 19 is 419.84338 exactly; a computation rounding each step to
-  // cents would hold 419.85.
-  const fee::TFeeBreakdown b = fee::CalculateFee(19);
-  EXPECT_NEAR(static_cast<long double>(b.Total), 419.84338L, 1e-9L);
-  EXPECT_EQ(fee::Real48(static_cast<long double>(b.Total)), b.Total);
-}
-
 TEST(CalculateFee, CountsWithoutAPriceAreRefused) {
-  EXPECT_THROW(fee::CalculateFee(35), fee::ENoPrice);
-  EXPECT_THROW(fee::CalculateFee(25.5L), fee::ENoPrice);
+  EXPECT_TRUE(Throws<fee::ENoPrice>([] { fee::CalculateFee(35); },
+                                    "The fee schedule has no price for 35 programs"));
+  EXPECT_TRUE(Throws<fee::ENoPrice>([] { fee::CalculateFee(25.5L); },
+                                    "The fee schedule has no price for 25.5 programs"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Throws.hpp"
 #include "fee/fee.hpp"
 #include "formatsettings/FormatSettings.hpp"
 
@@ -125,13 +126,10 @@ TEST(ParseCount, RefusesEverythingElseNamingTheWholeText) {
         "+",    "e5",          "1e",    "1e+",    "\t34",      "34\n",
         "0x10", "34 programs", "1.2.3", "1e4933", "-1.2e4932", "1e99999999999999999999",
         "3.5.", "inf",         "nan"}) {
-    SCOPED_TRACE(text);
-    try {
-      fee::ParseCount(text);
-      ADD_FAILURE() << "no error";
-    } catch (const fee::EConvertError& e) {
-      EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
-    }
+    EXPECT_TRUE(Throws<fee::EConvertError>(
+        [text] { fee::ParseCount(text); },
+        "'" + std::string(text) + "' is not a valid floating point value"))
+        << "text: \"" << text << "\"";
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Throws.hpp"
 #include "fee/fee.hpp"
 
 namespace {
@@ -91,11 +92,9 @@ TEST(Real48, OverflowThrows) {
   EXPECT_THROW(Real48{-1e39L}, fee::EOverflow);
   EXPECT_THROW(Real48{std::numeric_limits<long double>::infinity()}, fee::EOverflow);
   EXPECT_THROW(Real48{std::nanl("")}, fee::EInvalidOp);
-  try {
-    Real48{1e39L};
-  } catch (const fee::EOverflow& e) {
-    EXPECT_STREQ(e.what(), "Floating point overflow");
-  }
+  EXPECT_TRUE(Throws<fee::EOverflow>([] { Real48{1e39L}; }, "Floating point overflow"));
+  EXPECT_TRUE(
+      Throws<fee::EInvalidOp>([] { Real48{std::nanl("")}; }, "Invalid floating point operation"));
 }
 
 }  // namespace

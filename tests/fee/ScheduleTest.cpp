@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Throws.hpp"
 #include "fee/fee.hpp"
 
 namespace {
@@ -80,11 +81,8 @@ TEST(Schedule, CountsWithoutAPriceAreRefused) {
     EXPECT_THROW(fee::UnitPriceFor(count), fee::ENoPrice);
   }
   EXPECT_THROW(fee::DiscountPercentFor(std::nanl("")), fee::ENoPrice);
-  try {
-    fee::UnitPriceFor(35);
-  } catch (const fee::ENoPrice& e) {
-    EXPECT_STREQ(e.what(), "The fee schedule has no price for 35 programs");
-  }
+  EXPECT_TRUE(Throws<fee::ENoPrice>([] { fee::UnitPriceFor(35); },
+                                    "The fee schedule has no price for 35 programs"));
 }
 
 }  // namespace
