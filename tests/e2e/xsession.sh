@@ -13,13 +13,7 @@ stop_x_session() {
   rm -rf "$x_tmp"
 }
 trap stop_x_session EXIT
-# A command that fails under set -e says where, instead of ending in silence.
-trap 'echo "FAIL: $(basename "$0") line $LINENO: $BASH_COMMAND" >&2' ERR
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../fail.sh"
 
 # Waits up to $1 tenths of a second for the command that follows to succeed.
 wait_for() {
