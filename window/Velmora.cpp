@@ -7,8 +7,6 @@
 #include "toolkit/TApplication.hpp"
 #include "window/Pictures.hpp"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 const QString kCaption = QStringLiteral("  www.velmora.nl       Velmora        2012");
@@ -17,13 +15,14 @@ const TFont kTitleFont{TFont::kClassicFace, 16, true, TColor::clNavy};
 
 constexpr int kFirstCount = 5, kLastCount = 34;
 
+constexpr int kOpeningItem = 29;  // "34"
+
 // A caption as a name: without the blanks and the colon that set it off.
 QString AccessibleName(const QString& caption) {
   QString name = caption.trimmed();
   if (name.endsWith(QLatin1Char(':'))) name.chop(1);
   return name;
 }
-constexpr int kOpeningItem = 29;  // "34"
 
 }  // namespace
 
@@ -32,6 +31,15 @@ TForm1::TForm1() {
   SetBounds({907, 159, 409, 339});
   SetIcon(WindowIcon());
   SetFont(kWindowFont);
+  Layout();
+  SetParticulars();
+  SetFocusCycle();
+  NameForAssistiveTechnology();
+  BindHandlers();
+  DoCreate();
+}
+
+void TForm1::Layout() {
   QWidget* w = Client();
 
   // The controls from the bottom layer up; where two overlap (one-pixel
@@ -67,7 +75,9 @@ TForm1::TForm1() {
   Panel6 = new TPanel(w,             { 16, 256, 345,  25}, "");
   Panel7 = new TPanel(w,             { 16,  96, 345,  17}, "Bij 34 stuks ontvangt u 30% korting ");
   // clang-format on
+}
 
+void TForm1::SetParticulars() {
   Panel1->setFont(kTitleFont.ToQFont());
   SpeedButton1->SetGlyph(ButtonPicture());
   SpeedButton1->SetHint("Berekenen");
@@ -75,12 +85,16 @@ TForm1::TForm1() {
   Edit4->SetColor(TColor::clWhite);
   for (int count = kFirstCount; count <= kLastCount; ++count)
     ComboBox1->Items().Add(QString::number(count));
+}
 
-  // The focus cycle; Tab after the last returns to the first.
+void TForm1::SetFocusCycle() {
+  // Tab after the last returns to the first.
   QWidget* const cycle[] = {ComboBox1, Edit4, Edit1, Edit2, Edit3, Edit5, Edit6};
   for (std::size_t i = 0; i + 1 < std::size(cycle); ++i) setTabOrder(cycle[i], cycle[i + 1]);
   SetActiveControl(ComboBox1);
+}
 
+void TForm1::NameForAssistiveTechnology() {
   // What assistive technology is told: each field is named by the caption
   // of its row and qualified by its unit; the captions are its labels.
   const struct {
@@ -109,11 +123,12 @@ TForm1::TForm1() {
   ComboBox1->setAccessibleName(AccessibleName(Panel2->Caption()));
   Panel5->SetFocusControl(Edit4);
   SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
+}
 
+void TForm1::BindHandlers() {
   OnCreate = [this](QObject* sender) { FormCreate(sender); };
   ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
   SpeedButton1->OnClick = [this](QObject* sender) { Button2Click(sender); };
-  DoCreate();
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -13,37 +13,43 @@ class TForm1 : public TForm {
  public:
   TForm1();
 
-  TLabel* Label4;
-  TEdit* Edit4;  // total including VAT
-  TLabel* Label6;
-  TPanel* Panel1;
-  TPanel* Panel2;
-  TPanel* Panel3;
-  TPanel* Panel4;
-  TComboBox* ComboBox1;
-  TLabel* Label2;
-  TPanel* Panel5;
-  TLabel* Label3;
-  TEdit* Edit1;  // discount percentage
-  TLabel* Label7;
-  TEdit* Edit2;  // cost without discount
-  TLabel* Label8;
-  TEdit* Edit3;  // discount amount
-  TEdit* Edit5;  // cost with discount
-  TLabel* Label9;
-  TLabel* Label10;
-  TEdit* Edit6;  // VAT
-  TPanel* Panel6;
-  TPanel* Panel7;
-  TLabel* Label5;
-  TLabel* Label11;
-  TLabel* Label12;
-  TLabel* Label13;
-  TSpeedButton* SpeedButton1;
+  TLabel* Label4 = nullptr;
+  TEdit* Edit4 = nullptr;  // total including VAT
+  TLabel* Label6 = nullptr;
+  TPanel* Panel1 = nullptr;
+  TPanel* Panel2 = nullptr;
+  TPanel* Panel3 = nullptr;
+  TPanel* Panel4 = nullptr;
+  TComboBox* ComboBox1 = nullptr;
+  TLabel* Label2 = nullptr;
+  TPanel* Panel5 = nullptr;
+  TLabel* Label3 = nullptr;
+  TEdit* Edit1 = nullptr;  // discount percentage
+  TLabel* Label7 = nullptr;
+  TEdit* Edit2 = nullptr;  // cost without discount
+  TLabel* Label8 = nullptr;
+  TEdit* Edit3 = nullptr;  // discount amount
+  TEdit* Edit5 = nullptr;  // cost with discount
+  TLabel* Label9 = nullptr;
+  TLabel* Label10 = nullptr;
+  TEdit* Edit6 = nullptr;  // VAT
+  TPanel* Panel6 = nullptr;
+  TPanel* Panel7 = nullptr;
+  TLabel* Label5 = nullptr;
+  TLabel* Label11 = nullptr;
+  TLabel* Label12 = nullptr;
+  TLabel* Label13 = nullptr;
+  TSpeedButton* SpeedButton1 = nullptr;
 
   void FormCreate(QObject* Sender);
   void ComboBox1Change(QObject* Sender);
   void Button2Click(QObject* Sender);
-};
 
-extern TForm1* Form1;
+ private:
+  // The steps of building the window, in this order.
+  void Layout();                      // every control: its kind, place, size, text
+  void SetParticulars();              // the title font, the button, the white total
+  void SetFocusCycle();               // the list, then the fields
+  void NameForAssistiveTechnology();  // names, units and labels, from the captions
+  void BindHandlers();                // the events the layout binds
+};

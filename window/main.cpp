@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
 
   TApplication application(argc, argv);
   application.SetIcon(WindowIcon());
+  TForm1* Form1 = nullptr;  // the one window; the application owns it
   try {
     application.CreateForm(Form1);
   } catch (const std::exception& error) {  // before the event loop: no box to show it in
