@@ -26,10 +26,13 @@ QString CaptionOf(const QObject* object) {
   return {};
 }
 
-// The captions beside a control that name it: labelled-by, in AT-SPI's words.
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelsOf(const QWidget* control) {
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labels;
-  if (!control->parentWidget()) return labels;
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// The captions beside a control that name it, where labels are asked for:
+// labelled-by, in AT-SPI's words.
+Relations LabelsOf(const QWidget* control, QAccessible::Relation match) {
+  Relations labels;
+  if (!(match & QAccessible::Label) || !control->parentWidget()) return labels;
   for (QObject* sibling : control->parentWidget()->children())
     if (FocusControlOf(sibling) == control)
       if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(sibling))
@@ -80,9 +83,8 @@ class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
     return QAccessibleWidget::text(t);
   }
   QString text(int start, int end) const override { return ReadOnlyText::text(start, end); }
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+  Relations relations(QAccessible::Relation match) const override {
+    Relations found;
     if (match & QAccessible::Labelled)
       if (QWidget* control = FocusControlOf(widget()))
         found.append({QAccessible::queryAccessibleInterface(control), QAccessible::Labelled});
@@ -114,11 +116,8 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
     s.selectableText = true;
     return s;
   }
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    return match & QAccessible::Label
-               ? LabelsOf(widget())
-               : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>{};
+  Relations relations(QAccessible::Relation match) const override {
+    return LabelsOf(widget(), match);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -245,11 +244,8 @@ class ComboBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
     return -1;
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    return match & QAccessible::Label
-               ? LabelsOf(widget())
-               : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>{};
+  Relations relations(QAccessible::Relation match) const override {
+    return LabelsOf(widget(), match);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

@@ -29,10 +29,8 @@ QString Escaped(const QString& text) {
   return text.toHtmlEscaped();
 }
 
-}  // namespace
-
-namespace TFontConfig {
-
+// The configuration's text, for the faces given and with the rendering
+// files given (paths of the system's own configuration files).
 QByteArray ConfigurationFor(const QStringList& families, const QStringList& renderingFiles) {
   QString xml = QStringLiteral(
       "<?xml version=\"1.0\"?>\n"
@@ -59,6 +57,10 @@ QByteArray ConfigurationFor(const QStringList& families, const QStringList& rend
       "</fontconfig>\n");
   return xml.toUtf8();
 }
+
+}  // namespace
+
+namespace TFontConfig {
 
 bool OfferOnly(const QStringList& families) {
   if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))

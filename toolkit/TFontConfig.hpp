@@ -16,8 +16,4 @@ namespace TFontConfig {
 // is now current; false leaves fontconfig's usual one to load.
 bool OfferOnly(const QStringList& families);
 
-// The configuration's text, for the faces given and with the rendering
-// files given (paths of the system's own configuration files).
-QByteArray ConfigurationFor(const QStringList& families, const QStringList& renderingFiles);
-
 }  // namespace TFontConfig

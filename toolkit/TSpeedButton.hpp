@@ -21,13 +21,6 @@ class TSpeedButton : public QAbstractButton {
   void SetHint(const QString& hint);
   void SetCursor(TCursor cursor);
 
-  // Ends a press in progress: the button shows unpressed and the release
-  // that follows is no click.
-  void CancelMode();
-
-  // Where the picture's top-left pixel lies, unpressed or pressed.
-  QPoint GlyphOrigin() const;
-
   TNotifyEvent OnClick;
 
  protected:
@@ -40,6 +33,12 @@ class TSpeedButton : public QAbstractButton {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  // Ends a press in progress (TGuard's cancel-mode event): the button shows
+  // unpressed and the release that follows is no click.
+  void CancelMode();
+  // Where the picture's top-left pixel lies, unpressed or pressed.
+  QPoint GlyphOrigin() const;
+
   QPixmap glyph_;
   bool cancelled_ = false;
 };

@@ -70,7 +70,14 @@ class LayoutTest : public QObject {
         {"Edit6", form->Edit6, {224, 184, 49, 21}},
         {"SpeedButton1", form->SpeedButton1, {326, 8, 25, 25}},
     };
-    for (const auto& row : rows) QCOMPARE(row.control->geometry(), row.place);
+    for (const auto& row : rows)
+      QVERIFY2(row.control->geometry() == row.place,
+               qPrintable(QStringLiteral("%1 stands at %2,%3 %4 x %5")
+                              .arg(row.name)
+                              .arg(row.control->x())
+                              .arg(row.control->y())
+                              .arg(row.control->width())
+                              .arg(row.control->height())));
   }
 
   void labelsSizeToTheirCaptionsAndStayClearOfTheirNeighbours() {
