@@ -5,7 +5,7 @@ SAN_BUILD  := build-san
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san run test test-arch fuzz fuzz-coverage bench bench-startup package clean
+.PHONY: deps build san run test test-fresh test-arch fuzz fuzz-coverage bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
@@ -24,9 +24,18 @@ san: deps
 run: build
 	$(BUILD)/velmora
 
+# Both trees' tests run, whatever the first tree's say; either failing fails.
 test: build san
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	@failed=; \
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || failed="$$failed $(BUILD)"; \
+	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) || failed="$$failed $(SAN_BUILD)"; \
+	if [ -n "$$failed" ]; then echo "make test: tests failed in:$$failed"; exit 1; fi; \
+	echo "make test: $(BUILD) and $(SAN_BUILD) passed"
+
+# The two commands on fresh Debian 12 and 13 roots, from a clean clone of the
+# committed tree (as root).
+test-fresh:
+	scripts/test-fresh
 
 # The fee library's tests on arm64, armhf and i386, cross-built, under qemu.
 test-arch:

@@ -71,13 +71,13 @@ void TApplication::SetHintColor(const QColor& color) {
 }
 
 int TApplication::Run() {
-  Running();
   if (!forms_.empty()) {
     QWidget& main = *forms_.front();
     main.setWindowIconText(title);  // what task bars that show icon names show
     main.show();
     TX11::SetIconName(*main.windowHandle(), title);
   }
+  Running();
   return exec();
 }
 

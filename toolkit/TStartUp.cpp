@@ -32,21 +32,22 @@ void RemoveOwnRuntimeFolder() {
 
 constexpr double kLargestScale = 16;
 
+// Until the window is shown nothing Qt says reaches the user: a start that
+// fails says one line, and one that succeeds says nothing. The line names
+// the cause: the window system's first complaint where it made one (its
+// plugins speak under qt.qpa), else the fatal message itself; Qt's other
+// warnings, such as its locale check's, are no cause.
+
 void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const bool problem = type == QtWarningMsg || type == QtCriticalMsg;
   const bool platform = context.category && qstrncmp(context.category, "qt.qpa", 6) == 0;
-  if (type == QtFatalMsg) {
-    const QString reason =
-        gStartUpProblem.isEmpty() ? message.section('\n', 0, 0) : gStartUpProblem;
-    std::fprintf(stderr, "%s: cannot start: %s\n", gProgram.constData(), qPrintable(reason));
-    RemoveOwnRuntimeFolder();
-    std::_Exit(1);
-  }
-  if (platform) {
-    const bool problem = type == QtWarningMsg || type == QtCriticalMsg;
-    if (problem && gStartUpProblem.isEmpty()) gStartUpProblem = message;  // the first is the cause
-    return;
-  }
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  if (problem && platform && gStartUpProblem.isEmpty()) gStartUpProblem = message;
+  if (type != QtFatalMsg) return;
+  const QString reason = gStartUpProblem.isEmpty() ? message : gStartUpProblem;
+  std::fprintf(stderr, "%s: cannot start: %s\n", gProgram.constData(),
+               qPrintable(reason.section('\n', 0, 0)));
+  RemoveOwnRuntimeFolder();
+  std::_Exit(1);
 }
 
 // While the loop runs, Qt's messages take their usual way, except the loss

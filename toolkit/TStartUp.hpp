@@ -6,9 +6,10 @@
 // - the process's environment for Qt: the program's own font configuration,
 //   the session's bus or none, a runtime folder of its own where the session
 //   has none, a scale that makes sense, no input method, SIGPIPE ignored;
-// - Qt's messages: before the loop a fatal one becomes one line and exit 1;
-//   during it the loss of the display ends the program with one line and
-//   exit 0.
+// - Qt's messages: until the window shows they are held back, and a fatal
+//   one becomes one line that names the cause, and exit 1; from then on
+//   they take their usual way, and the loss of the display ends the program
+//   with one line and exit 0.
 // The application object, the window and the loop are others'.
 #pragma once
 
@@ -28,7 +29,7 @@ class TStartUp {
   // Once Qt runs: a display whose scale no window fits ends the program at
   // once, with one line and exit code 1.
   static void CheckScale(double scale);
-  // From the event loop on, Qt's messages take their usual way but one.
+  // Once the window shows, Qt's messages take their usual way but one.
   static void Running();
 
   QString title;

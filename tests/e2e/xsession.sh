@@ -42,16 +42,46 @@ start_x_session() {
   if [ "${1:-}" = with-wm ]; then
     openbox --sm-disable >"$x_tmp/openbox.log" 2>&1 &
     x_pids+=($!)
-    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-      || fail "openbox did not start: $(cat "$x_tmp/openbox.log")"
+    wait_until_managing || fail "openbox manages no window: $(cat "$x_tmp/openbox.log")"
   fi
 }
 
+# Waits until the window manager manages windows: it has put a window of our
+# own into its normal state (ICCCM's WM_STATE). Announcing itself on the root
+# window comes earlier, and a window mapped while it starts can stay
+# unmanaged for good; so each probe gets a second, then a new one is made.
+wait_until_managing() {
+  wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || return 1
+  local attempt
+  for attempt in $(seq 20); do
+    probe_is_managed && return 0
+  done
+  return 1
+}
+
+probe_is_managed() {
+  xmessage -title wm-probe -geometry 40x20+0+0 probe >"$x_tmp/probe.log" 2>&1 &
+  local probe=$! id managed=1
+  for _ in $(seq 10); do
+    for id in $(xdotool search --name '^wm-probe$' 2>/dev/null); do
+      xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && managed=0
+    done
+    [ $managed -eq 0 ] && break
+    sleep 0.1
+  done
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  # The next window must not be mistaken for the probe, nor meet it.
+  wait_for 20 sh -c '! xdotool search --name "^wm-probe$"' || true
+  return $managed
+}
+
 # The id of the program's window once it is mapped: of process $1, or of
-# any process when $1 is empty (a program started under strace).
+# any process when $1 is empty (a program started under strace); waits up to
+# $2 tenths of a second (10 s).
 window_of() {
   local pid=${1:-} id
-  for _ in $(seq 100); do
+  for _ in $(seq "${2:-100}"); do
     id=$(xdotool search --onlyvisible ${pid:+--pid "$pid"} --name 'Velmora' 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -70,9 +100,11 @@ client_geometry() {
 # for and an old one is not mistaken for it).
 copy_with() {
   local sentinel="(nothing copied)" text
-  printf '%s' "$sentinel" | xclip -i -selection clipboard
+  # xclip stays to serve the text until another client takes the
+  # clipboard; its output must not hold the caller's $(...) open.
+  printf '%s' "$sentinel" | xclip -i -selection clipboard >/dev/null 2>&1
   xdotool key --clearmodifiers "$@"
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     text=$(xclip -o -selection clipboard 2>/dev/null || true)
     [ "$text" != "$sentinel" ] && { printf '%s' "$text"; return 0; }
     sleep 0.1
