@@ -396,13 +396,16 @@ void Announce(QWidget& source, const QString& message) {
 #endif
 }
 
-// Whether an event tells assistive technology nothing it needs: the caret of
-// a field without the focus, which nobody follows, and the list's change of
+// Whether an event tells assistive technology nothing it needs: anything of
+// a hidden widget (the closed list's item view moves its current item when
+// the user types a digit), the caret of a field without the focus, which
+// nobody follows, a text that stayed as it was, and the list's change of
 // value where its selected item has taken the attention instead.
 bool Redundant(const QAccessibleEvent& event) {
   QObject* source = event.object();
   auto* widget = qobject_cast<QWidget*>(source);
   if (!widget) return false;
+  if (!widget->isVisible() && event.type() != QAccessible::ObjectHide) return true;
   if (event.type() == QAccessible::TextCaretMoved) return !widget->hasFocus();
   if (event.type() == QAccessible::TextUpdated) {
     const auto& update = static_cast<const QAccessibleTextUpdateEvent&>(event);

@@ -10,13 +10,14 @@ import sys
 from datetime import datetime
 
 STAMP = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - (.*)$")
-KEY = re.compile(r"PROCESS ATSPI_KEY_PRESSED_EVENT: '([^']*)'|KEYBOARD EVENT PRESSED: '?([^' ]+)")
+KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '([^']*)'|KEYBOARD EVENT PRESSED: '?([^' ]+)")
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{|\[|$)")
 
 
 def transcript(lines):
-    """Yields (key, milliseconds after the key or None, spoken text)."""
-    key, key_time, waiting_key = "(start)", None, None
+    """Yields (press, key, milliseconds after the key or None, spoken text),
+    where press counts the keys pressed so far."""
+    key, key_time, waiting_key, press = "(start)", None, None, 0
     for line in lines:
         found = KEY.search(line)
         if found:
@@ -27,14 +28,14 @@ def transcript(lines):
             continue
         when = datetime.strptime(stamped.group(1), "%H:%M:%S.%f")
         if waiting_key is not None:
-            key, key_time, waiting_key = waiting_key, when, None
+            key, key_time, waiting_key, press = waiting_key, when, None, press + 1
         spoken = SPEECH.search(stamped.group(2))
         if spoken:
             ms = None if key_time is None else round((when - key_time).total_seconds() * 1000)
-            yield key, ms, spoken.group(1)
+            yield press, key, ms, spoken.group(1)
 
 
 if __name__ == "__main__":
     with open(sys.argv[1], encoding="utf-8", errors="replace") as log:
-        for key, ms, text in transcript(log):
+        for _, key, ms, text in transcript(log):
             print(f"{key}\t{'' if ms is None else ms}\t{text}")

@@ -1,0 +1,133 @@
+"""Drives the program as a blind user does with Orca, then checks what Orca
+said: the opening, the count changed with the keys of the closed list, a
+flat-review click on the calculate button and the total it announces, Tab
+to "Korting (bedrag)", and flat review of its line. Each key waits for its
+speech to reach speech-dispatcher (whose log is written at once); Orca's own
+debug log, complete once Orca has ended, is what is checked, and printed as
+the transcript.
+
+Usage: orca-drive.py ORCA_PID ORCA_DEBUG_LOG SPEECHD_LOG FEE_TABLE_PROGRAM
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_transcript import transcript  # noqa: E402
+
+ORCA, ORCA_LOG, SPEECHD_LOG, FEES = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+PROMPT_MS = 300  # a count is spoken this soon after its key
+QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
+TAG = re.compile(r"<[^>]*>")
+
+texts = {}  # count: its texts, from the fee table
+table = subprocess.run([FEES], capture_output=True, text=True, check=True).stdout
+for row in table.splitlines()[1:]:
+    count, percent, _, discount, _, _, total = row.split()
+    texts[count] = dict(percent=percent, discount=discount, total=total)
+COUNT = "21"  # the count chosen below, and calculated
+RESULT = texts[COUNT]
+E = re.escape
+
+# What each key must make Orca say, in order: (key or None, pattern, timed).
+# A timed line comes within PROMPT_MS of its key, and only once.
+STEPS = [
+    (None, r"www\.velmora\.nl +Velmora +2012 frame", False),
+    (None, r"^Bereken uw registratiebedrag\.?$", False),
+    (None, r"^Het aantal gekozen programma's bedraagt,? combo box", False),
+    (None, r"(^|combo box,? )34\.?$", False),
+    (None, r"^Stuks\.?$", False),
+    ("Home", r"^5\.?$", True),
+    ("Down", r"^6\.?$", True),
+    ("Up", r"^5\.?$", True),
+    ("End", r"^34\.?$", True),
+    ("2", r"^20\.?$", True),
+    ("Down", rf"^{COUNT}\.?$", True),
+    # Flat review: the current line is the title row; along it to the
+    # button, and its click announces the total.
+    ("KP_Up", r"^Bereken uw registratiebedrag Berekenen", False),
+    ("KP_Right", r"^uw ?$", False),
+    ("KP_Right", r"^registratiebedrag ?$", False),
+    ("KP_Right", r"^Berekenen$", False),
+    ("KP_Divide", rf"Uw registratiebedrag bedraagt,? {E(RESULT['total'])} Euro incl\.Btw", False),
+    # Tab through the fields: each by its own name, its value, its unit.
+    ("Tab", r"^Uw registratiebedrag bedraagt:? +read only text", False),
+    (None, rf"^{E(RESULT['total'])}( selected)?\.?$", False),
+    (None, r"^Euro incl\.Btw\.?$", False),
+    ("Tab", r"^Korting:? +read only text", False),
+    (None, rf"^{E(RESULT['percent'])}( selected)?\.?$", False),
+    (None, r"^%\.?$", False),
+    ("Tab", r"^Kosten zonder korting:? +read only text", False),
+    ("Tab", r"^Korting \(bedrag\) +read only text", False),
+    (None, rf"^{E(RESULT['discount'])}( selected)?\.?$", False),
+    (None, r"^Euro\.?$", False),
+    # Its row in flat review, in the screen's order, with the new values.
+    ("KP_Up", rf"^Korting +{E(RESULT['percent'])} +% +{E(RESULT['discount'])} +Euro", False),
+]
+
+
+def queued():
+    """What speech-dispatcher has been given to say so far."""
+    with open(SPEECHD_LOG, encoding="utf-8", errors="replace") as log:
+        return [TAG.sub("", m.group(1)) for m in map(QUEUED.search, log) if m]
+
+
+def drive():
+    """Presses each key once the speech before it has been given out."""
+    heard = 0
+    for key, pattern, _ in STEPS:
+        if key:
+            subprocess.run(["xdotool", "key", key], check=True)
+        end = time.monotonic() + 10
+        while time.monotonic() < end:
+            said = queued()
+            found = [i for i in range(heard, len(said)) if re.search(pattern, said[i])]
+            if found:
+                heard = found[0] + 1
+                break
+            time.sleep(0.05)
+        else:
+            return f"after {key or 'the opening'}: never said /{pattern}/ (said {queued()[heard:]})"
+    return None
+
+
+def check(lines):
+    """The steps in Orca's own log: in order, promptly where timed, once."""
+    failures, at, press = [], 0, 0
+    for key, pattern, timed in STEPS:
+        press += 1 if key else 0
+        found = [i for i in range(at, len(lines)) if re.search(pattern, lines[i][3])]
+        if not found:
+            failures.append(f"after {key or 'the opening'}: Orca never said /{pattern}/")
+            continue
+        at = found[0] + 1
+        line_press, _, ms, text = lines[found[0]]
+        if timed:
+            if line_press != press or ms is None or ms > PROMPT_MS:
+                failures.append(f"{key}: {text!r} came {ms} ms after the key")
+            if sum(1 for p, _, _, t in lines if p == line_press and t == text) > 1:
+                failures.append(f"{key}: {text!r} said more than once")
+    return failures
+
+
+failure = drive()
+# Orca writes its log as it ends.
+os.kill(ORCA, signal.SIGTERM)
+for _ in range(100):
+    try:
+        os.kill(ORCA, 0)
+    except ProcessLookupError:
+        break
+    time.sleep(0.05)
+with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
+    lines = list(transcript(log))
+print("transcript (key, ms from key to speech, spoken line):")
+for _, key, ms, text in lines:
+    print(f"  {key:10} {'' if ms is None else ms:>6}  {text}")
+failures = ([failure] if failure else []) + check(lines)
+for f in failures:
+    print("FAIL:", f, file=sys.stderr)
+sys.exit(1 if failures else 0)
