@@ -2,25 +2,25 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <algorithm>
-#include <array>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <vector>
 
+#include "toolkit/TAtSpiGuard.hpp"
 #include "toolkit/TComboBox.hpp"
 #include "toolkit/TEdit.hpp"
 #include "toolkit/TForm.hpp"
 #include "toolkit/TLabel.hpp"
 #include "toolkit/TPanel.hpp"
 #include "toolkit/TTextSegments.hpp"
-#include "toolkit/TAtSpiGuard.hpp"
 
 namespace {
 
-// The control a caption names or qualifies, or none for other widgets.
+// The control a caption names, or none for other widgets.
 QWidget* FocusControlOf(const QObject* object) {
   if (const auto* label = dynamic_cast<const TLabel*>(object)) return label->FocusControl();
   if (const auto* panel = dynamic_cast<const TPanel*>(object)) return panel->FocusControl();
@@ -161,7 +161,7 @@ class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
   static QAccessible::Role RoleOf(const QWidget* widget) {
     if (CaptionOf(widget).isEmpty()) return QAccessible::Client;
     return widget->property(kHeadingProperty).toBool() ? QAccessible::Heading
-                                                        : QAccessible::StaticText;
+                                                       : QAccessible::StaticText;
   }
 };
 
@@ -405,7 +405,10 @@ bool Redundant(const QAccessibleEvent& event) {
   QObject* source = event.object();
   auto* widget = qobject_cast<QWidget*>(source);
   if (!widget) return false;
-  if (!widget->isVisible() && event.type() != QAccessible::ObjectHide) return true;
+  const bool lifecycle = event.type() == QAccessible::ObjectCreated ||
+                         event.type() == QAccessible::ObjectDestroyed ||
+                         event.type() == QAccessible::ObjectHide;
+  if (!widget->isVisible() && !lifecycle) return true;
   if (event.type() == QAccessible::TextCaretMoved) return !widget->hasFocus();
   if (event.type() == QAccessible::TextUpdated) {
     const auto& update = static_cast<const QAccessibleTextUpdateEvent&>(event);

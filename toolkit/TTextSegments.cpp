@@ -11,8 +11,9 @@ std::vector<int> BoundariesOf(const QString& text, QAccessible::TextBoundaryType
   const int length = static_cast<int>(text.size());
   std::vector<int> boundaries{0};
   for (int i = 1; i < length; ++i) {
-    const bool starts = kind == QAccessible::CharBoundary ||
-                        (kind == QAccessible::WordBoundary && !text[i].isSpace() && text[i - 1].isSpace());
+    const bool starts =
+        kind == QAccessible::CharBoundary ||
+        (kind == QAccessible::WordBoundary && !text[i].isSpace() && text[i - 1].isSpace());
     if (starts) boundaries.push_back(i);
   }
   if (length > 0) boundaries.push_back(length);
@@ -30,7 +31,8 @@ TSegment Find(const QString& text, int offset, QAccessible::TextBoundaryType kin
   // The segment that holds the offset; at the end, the last one, or for
   // characters a segment of none past it.
   int k = static_cast<int>(std::upper_bound(b.begin(), b.end(), offset) - b.begin()) - 1;
-  if (k == segments && (kind != QAccessible::CharBoundary || segments == 0)) k = std::max(segments - 1, 0);
+  if (k == segments && (kind != QAccessible::CharBoundary || segments == 0))
+    k = std::max(segments - 1, 0);
   const int wanted = which == TWhich::Before ? k - 1 : which == TWhich::After ? k + 1 : k;
   if (wanted < 0) return {0, 0};
   if (wanted >= segments) return {length, length};

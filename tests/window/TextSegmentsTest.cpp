@@ -82,9 +82,9 @@ class TextSegmentsTest : public QObject {
       const int length = text->characterCount();
       const QString name = node->text(QAccessible::Name);
       for (const int offset : {INT_MIN, -1, 0, length - 1, length, length + 1, INT_MAX}) {
-        for (const auto kind : {QAccessible::CharBoundary, QAccessible::WordBoundary,
-                                QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
-                                QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        for (const auto kind :
+             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+              QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
           int start = -2, end = -2;
           for (const auto call : {&QAccessibleTextInterface::textBeforeOffset,
                                   &QAccessibleTextInterface::textAtOffset,
