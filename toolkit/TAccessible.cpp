@@ -276,8 +276,19 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   int index_;
 };
 
-// The list: named by its prompt, its value the selected item's text.
-class ComboBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#define VELMORA_SELECTION_INTERFACE 1
+#endif
+
+// The list: named by its prompt, its value the selected item's text, which
+// is also its one selected child where Qt tells of selections.
+class ComboBoxAccessible : public QAccessibleWidget,
+                           public ReadOnlyText
+#ifdef VELMORA_SELECTION_INTERFACE
+    ,
+                           public QAccessibleSelectionInterface
+#endif
+{
  public:
   explicit ComboBoxAccessible(TComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
   ~ComboBoxAccessible() override {
@@ -329,8 +340,33 @@ class ComboBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+#ifdef VELMORA_SELECTION_INTERFACE
+    if (type == QAccessible::SelectionInterface)
+      return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
     return QAccessibleWidget::interface_cast(type);
   }
+
+#ifdef VELMORA_SELECTION_INTERFACE
+  // The selected item, chosen as the user does.
+  int selectedItemCount() const override { return Combo()->currentIndex() >= 0 ? 1 : 0; }
+  QList<QAccessibleInterface*> selectedItems() const override {
+    QAccessibleInterface* item = child(Combo()->currentIndex());
+    return item ? QList<QAccessibleInterface*>{item} : QList<QAccessibleInterface*>{};
+  }
+  bool isSelected(QAccessibleInterface* item) const override {
+    return item && indexOfChild(item) == Combo()->currentIndex();
+  }
+  bool select(QAccessibleInterface* item) override {
+    const int index = indexOfChild(item);
+    if (index < 0) return false;
+    Combo()->ChooseItem(index);
+    return true;
+  }
+  bool unselect(QAccessibleInterface*) override { return false; }  // one is always chosen
+  bool selectAll() override { return false; }
+  bool clear() override { return false; }
+#endif
 
   // Press and ShowMenu open the list, or close it when open.
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }

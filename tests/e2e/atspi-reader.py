@@ -67,8 +67,9 @@ for node in controls:
     by_name.setdefault(node.name, []).append(node)
 
 
-def one(name, node_role):
-    found = [n for n in by_name.get(name, []) if role(n) == node_role]
+def one(name, node_role, *other_names):
+    """The one node of the name and role (or one of the role's other names)."""
+    found = [n for n in by_name.get(name, []) if role(n) in (node_role, *other_names)]
     if len(found) != 1:
         failures.append(f"{node_role} {name!r}: found {len(found)}")
         return None
@@ -147,7 +148,8 @@ for name, (opening, unit, label) in FIELDS.items():
             failures.append(f"{name}: attribute run {start}..{end} at {offset}")
             break
 
-button = one("Berekenen", "push button")
+# Qt 6.8 names the role "button", Qt 6.4 "push button".
+button = one("Berekenen", "push button", "button")
 if button is not None:
     check("button description", "Berekenen", button.description)
     action = button.queryAction()

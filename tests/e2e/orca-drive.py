@@ -19,7 +19,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_transcript import transcript  # noqa: E402
 
 ORCA, ORCA_LOG, SPEECHD_LOG, FEES = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
-PROMPT_MS = 300  # a count is spoken this soon after its key
+# A count is spoken before the events of the change have flooded Orca's
+# queue (that took seconds): well within this, on a loaded machine too.
+# Its time is printed; it is a measurement, not this test's verdict.
+PROMPT_MS = 1000
 QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
 TAG = re.compile(r"<[^>]*>")
 
