@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -295,9 +296,15 @@ class ComboBoxAccessible : public QAccessibleWidget,
     for (const QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
   }
 
-  TComboBox* Combo() const { return static_cast<TComboBox*>(widget()); }
-  QString WholeText() const override { return Combo()->currentText(); }
-  const QWidget* Shower() const override { return widget(); }
+  TComboBox* Combo() const {
+    return static_cast<TComboBox*>(widget());
+  }
+  QString WholeText() const override {
+    return Combo()->currentText();
+  }
+  const QWidget* Shower() const override {
+    return widget();
+  }
   QRect LineStart() const override {
     QStyleOptionComboBox option;
     option.initFrom(Combo());
@@ -311,7 +318,9 @@ class ComboBoxAccessible : public QAccessibleWidget,
     if (t == QAccessible::Value) return WholeText();
     return QAccessibleWidget::text(t);  // the name the window gives it
   }
-  QString text(int start, int end) const override { return ReadOnlyText::text(start, end); }
+  QString text(int start, int end) const override {
+    return ReadOnlyText::text(start, end);
+  }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.expandable = true;
@@ -320,7 +329,9 @@ class ComboBoxAccessible : public QAccessibleWidget,
     s.readOnly = true;
     return s;
   }
-  int childCount() const override { return Combo()->count(); }
+  int childCount() const override {
+    return Combo()->count();
+  }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
     if (items_.size() <= static_cast<std::size_t>(index)) items_.resize(index + 1, 0);
@@ -334,7 +345,9 @@ class ComboBoxAccessible : public QAccessibleWidget,
         return static_cast<int>(i);
     return -1;
   }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override {
+    return nullptr;
+  }
   Relations relations(QAccessible::Relation match) const override {
     return LabelsOf(widget(), match);
   }
@@ -349,7 +362,9 @@ class ComboBoxAccessible : public QAccessibleWidget,
 
 #ifdef VELMORA_SELECTION_INTERFACE
   // The selected item, chosen as the user does.
-  int selectedItemCount() const override { return Combo()->currentIndex() >= 0 ? 1 : 0; }
+  int selectedItemCount() const override {
+    return Combo()->currentIndex() >= 0 ? 1 : 0;
+  }
   QList<QAccessibleInterface*> selectedItems() const override {
     QAccessibleInterface* item = child(Combo()->currentIndex());
     return item ? QList<QAccessibleInterface*>{item} : QList<QAccessibleInterface*>{};
@@ -363,13 +378,21 @@ class ComboBoxAccessible : public QAccessibleWidget,
     Combo()->ChooseItem(index);
     return true;
   }
-  bool unselect(QAccessibleInterface*) override { return false; }  // one is always chosen
-  bool selectAll() override { return false; }
-  bool clear() override { return false; }
+  bool unselect(QAccessibleInterface*) override {
+    return false;
+  }  // one is always chosen
+  bool selectAll() override {
+    return false;
+  }
+  bool clear() override {
+    return false;
+  }
 #endif
 
   // Press and ShowMenu open the list, or close it when open.
-  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  QStringList actionNames() const override {
+    return {showMenuAction(), pressAction()};
+  }
   void doAction(const QString& action) override {
     if (action != showMenuAction() && action != pressAction()) return;
     if (Combo()->view()->isVisible())
@@ -522,6 +545,30 @@ void TextChanged(TComboBox& combo, const QString& before) {
   // prompt; the text's change carries the count itself.
   QAccessibleTextUpdateEvent text(&combo, 0, before, combo.currentText());
   QAccessible::updateAccessibility(&text);
+}
+
+void AnnouncePurpose(QWidget& window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Screen readers of Qt 6.8's time (Orca 48) present an activated window by
+  // its name alone; its description, what it is for, is announced after it,
+  // once.
+  struct FirstActivation : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::WindowActivate) {
+        auto& window = *static_cast<QWidget*>(watched);
+        watched->removeEventFilter(this);
+        Announce(window, window.accessibleDescription());
+        deleteLater();
+      }
+      return false;
+    }
+  };
+  window.installEventFilter(new FirstActivation(&window));
+#else
+  // Orca 43 speaks an activated window's description itself.
+  Q_UNUSED(window);
+#endif
 }
 
 void AnnounceAfter(QAbstractButton& button, const TEdit& field) {

@@ -36,6 +36,10 @@ void SetHeading(QWidget& caption);
 // what a screen reader presents next.
 void TextChanged(TComboBox& combo, const QString& before);
 
+// Has the window's description, what it is for, told with its name when it
+// is first activated.
+void AnnouncePurpose(QWidget& window);
+
 // After each click of the button, has the field's text announced, with its
 // name before it and its unit after it, without moving the focus; a blank
 // field is not announced. Call it after the button's own handler is bound.

@@ -127,6 +127,7 @@ void TForm1::NameForAssistiveTechnology() {
   // The heading says what the window is for.
   TAccessible::SetHeading(*Panel1);
   setAccessibleDescription(Panel1->Caption());
+  TAccessible::AnnouncePurpose(*this);
   SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
 }
 

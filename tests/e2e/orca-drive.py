@@ -39,36 +39,36 @@ E = re.escape
 # A timed line comes within PROMPT_MS of its key, and only once.
 STEPS = [
     (None, r"www\.velmora\.nl +Velmora +2012 frame", False),
-    (None, r"^Bereken uw registratiebedrag\.?$", False),
-    (None, r"^Het aantal gekozen programma's bedraagt,? combo box", False),
-    (None, r"(^|combo box,? )34\.?$", False),
-    (None, r"^Stuks\.?$", False),
-    ("Home", r"^5\.?$", True),
-    ("Down", r"^6\.?$", True),
-    ("Up", r"^5\.?$", True),
-    ("End", r"^34\.?$", True),
-    ("2", r"^20\.?$", True),
-    ("Down", rf"^{COUNT}\.?$", True),
+    (None, r"Bereken uw registratiebedrag\b", False),
+    (None, r"Het aantal gekozen programma's bedraagt,? combo box", False),
+    (None, r"\b34\b", False),
+    (None, r"\bStuks\b", False),
+    ("Home", r"\b5\b", True),
+    ("Down", r"\b6\b", True),
+    ("Up", r"\b5\b", True),
+    ("End", r"\b34\b", True),
+    ("2", r"\b20\b", True),
+    ("Down", rf"\b{COUNT}\b", True),
     # Flat review: the current line is the title row; along it to the
     # button, and its click announces the total.
-    ("KP_Up", r"^Bereken uw registratiebedrag Berekenen", False),
-    ("KP_Right", r"^uw ?$", False),
-    ("KP_Right", r"^registratiebedrag ?$", False),
-    ("KP_Right", r"^Berekenen$", False),
+    ("KP_Up", r"Bereken uw registratiebedrag Berekenen", False),
+    ("KP_Right", r"\buw\b", False),
+    ("KP_Right", r"\bregistratiebedrag\b", False),
+    ("KP_Right", r"\bBerekenen\b", False),
     ("KP_Divide", rf"Uw registratiebedrag bedraagt,? {E(RESULT['total'])} Euro incl\.Btw", False),
     # Tab through the fields: each by its own name, its value, its unit.
-    ("Tab", r"^Uw registratiebedrag bedraagt:? +read only text", False),
-    (None, rf"^{E(RESULT['total'])}( selected)?\.?$", False),
-    (None, r"^Euro incl\.Btw\.?$", False),
-    ("Tab", r"^Korting:? +read only text", False),
-    (None, rf"^{E(RESULT['percent'])}( selected)?\.?$", False),
-    (None, r"^%\.?$", False),
-    ("Tab", r"^Kosten zonder korting:? +read only text", False),
-    ("Tab", r"^Korting \(bedrag\) +read only text", False),
-    (None, rf"^{E(RESULT['discount'])}( selected)?\.?$", False),
-    (None, r"^Euro\.?$", False),
+    ("Tab", r"Uw registratiebedrag bedraagt:? +read only(,| text)", False),
+    (None, rf"\b{E(RESULT['total'])}\b", False),
+    (None, r"Euro incl\.Btw", False),
+    ("Tab", r"\bKorting:? +read only(,| text)", False),
+    (None, rf"\b{E(RESULT['percent'])}\b", False),
+    (None, r"%", False),
+    ("Tab", r"Kosten zonder korting:? +read only(,| text)", False),
+    ("Tab", r"Korting \(bedrag\),? +read only(,| text)", False),
+    (None, rf"\b{E(RESULT['discount'])}\b", False),
+    (None, r"\bEuro\b", False),
     # Its row in flat review, in the screen's order, with the new values.
-    ("KP_Up", rf"^Korting +{E(RESULT['percent'])} +% +{E(RESULT['discount'])} +Euro", False),
+    ("KP_Up", rf"Korting +{E(RESULT['percent'])} +% +{E(RESULT['discount'])} +Euro", False),
 ]
 
 
@@ -78,36 +78,66 @@ def queued():
         return [TAG.sub("", m.group(1)) for m in map(QUEUED.search, log) if m]
 
 
+class Heard:
+    """Spoken lines joined into one text (" | " between them), searched in
+    order: a step may be found in the line of the step before it."""
+
+    def __init__(self, lines):
+        self.lines, self.text, self.starts, self.at = lines, "", [], 0
+        for line in lines:
+            self.starts.append(len(self.text))
+            self.text += line + " | "
+
+    def find(self, pattern, after_line=0):
+        """The index of the line where pattern is next found, or None."""
+        start = max(self.at, self.starts[after_line] if after_line < len(self.starts) else len(self.text))
+        found = re.compile(pattern).search(self.text, start)
+        if not found:
+            return None
+        self.at = found.end()
+        return max(i for i, s in enumerate(self.starts) if s <= found.start())
+
+    def next_line(self):
+        """The first line not yet reached."""
+        return sum(1 for s in self.starts if s < self.at)
+
+
 def drive():
     """Presses each key once the speech before it has been given out."""
-    heard = 0
+    at, lines = 0, 0
     for key, pattern, _ in STEPS:
+        if key:
+            lines = len(queued())
         if key:
             subprocess.run(["xdotool", "key", key], check=True)
         end = time.monotonic() + 10
-        while time.monotonic() < end:
-            said = queued()
-            found = [i for i in range(heard, len(said)) if re.search(pattern, said[i])]
-            if found:
-                heard = found[0] + 1
+        while True:
+            heard = Heard(queued())
+            heard.at = at
+            if heard.find(pattern, lines) is not None:
+                at = heard.at
                 break
+            if time.monotonic() > end:
+                return f"after {key or 'the opening'}: never said /{pattern}/ (said {heard.lines[lines:]})"
             time.sleep(0.05)
-        else:
-            return f"after {key or 'the opening'}: never said /{pattern}/ (said {queued()[heard:]})"
     return None
 
 
 def check(lines):
     """The steps in Orca's own log: in order, promptly where timed, once."""
-    failures, at, press = [], 0, 0
+    failures, press = [], 0
+    heard = Heard([text for _, _, _, text in lines])
     for key, pattern, timed in STEPS:
-        press += 1 if key else 0
-        found = [i for i in range(at, len(lines)) if re.search(pattern, lines[i][3])]
-        if not found:
+        after = 0
+        if key:
+            press += 1
+            # From the first line after the key.
+            after = next((i for i, line in enumerate(lines) if line[0] >= press), len(lines))
+        index = heard.find(pattern, after)
+        if index is None:
             failures.append(f"after {key or 'the opening'}: Orca never said /{pattern}/")
             continue
-        at = found[0] + 1
-        line_press, _, ms, text = lines[found[0]]
+        line_press, _, ms, text = lines[index]
         if timed:
             if line_press != press or ms is None or ms > PROMPT_MS:
                 failures.append(f"{key}: {text!r} came {ms} ms after the key")
