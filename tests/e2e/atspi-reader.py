@@ -199,6 +199,8 @@ def on_event(event):
         heard.append(("focus", source.name))
     elif event.type.startswith("object:state-changed:showing") and role(source) == "notification":
         heard.append(("notification", source.name))
+    elif event.type.startswith("object:announcement"):  # Qt 6.8 on
+        heard.append(("notification", event.any_data))
 
 
 def act(name, do):

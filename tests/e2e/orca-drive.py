@@ -29,20 +29,20 @@ TAG = re.compile(r"<[^>]*>")
 texts = {}  # count: its texts, from the fee table
 table = subprocess.run([FEES], capture_output=True, text=True, check=True).stdout
 for row in table.splitlines()[1:]:
-    count, percent, _, discount, _, _, total = row.split()
-    texts[count] = dict(percent=percent, discount=discount, total=total)
+    count, percent, without, discount, _, _, total = row.split()
+    texts[count] = dict(percent=percent, without=without, discount=discount, total=total)
 COUNT = "21"  # the count chosen below, and calculated
 RESULT = texts[COUNT]
 E = re.escape
 
+# What the window says as it opens; Orca 43 says it in this order, Orca 48
+# says the purpose, announced, after the list (it takes a focus first).
+OPENING = [r"www\.velmora\.nl +Velmora +2012 frame", r"Bereken uw registratiebedrag\b",
+           r"Het aantal gekozen programma's bedraagt,? combo box", r"combo box\W+34\b",
+           r"\bStuks\b"]
 # What each key must make Orca say, in order: (key or None, pattern, timed).
 # A timed line comes within PROMPT_MS of its key, and only once.
-STEPS = [
-    (None, r"www\.velmora\.nl +Velmora +2012 frame", False),
-    (None, r"Bereken uw registratiebedrag\b", False),
-    (None, r"Het aantal gekozen programma's bedraagt,? combo box", False),
-    (None, r"\b34\b", False),
-    (None, r"\bStuks\b", False),
+STEPS = [(None, pattern, False) for pattern in OPENING] + [
     ("Home", r"\b5\b", True),
     ("Down", r"\b6\b", True),
     ("Up", r"\b5\b", True),
@@ -69,6 +69,10 @@ STEPS = [
     (None, r"\bEuro\b", False),
     # Its row in flat review, in the screen's order, with the new values.
     ("KP_Up", rf"Korting +{E(RESULT['percent'])} +% +{E(RESULT['discount'])} +Euro", False),
+    # The lines above it, up to the count's.
+    ("KP_Home", rf"Kosten zonder korting +{E(RESULT['without'])} +Euro", False),
+    ("KP_Home", r"Bij 34 stuks ontvangt u 30% korting", False),
+    ("KP_Home", rf"\b{COUNT} +Stuks", False),
 ]
 
 
@@ -102,10 +106,21 @@ class Heard:
         return sum(1 for s in self.starts if s < self.at)
 
 
+def opening(lines):
+    """The lines of the opening, before the first key, joined."""
+    return " | ".join(lines)
+
+
 def drive():
     """Presses each key once the speech before it has been given out."""
-    at, lines = 0, 0
-    for key, pattern, _ in STEPS:
+    # The opening: every part of it, in whatever order this Orca says them.
+    end = time.monotonic() + 20
+    while not all(re.search(p, opening(queued())) for k, p, _ in STEPS if not k and p in OPENING):
+        if time.monotonic() > end:
+            return f"the opening: said {queued()}"
+        time.sleep(0.05)
+    at, lines = len(opening(queued())), len(queued())
+    for key, pattern, _ in STEPS[len(OPENING):]:
         if key:
             lines = len(queued())
         if key:
@@ -126,8 +141,14 @@ def drive():
 def check(lines):
     """The steps in Orca's own log: in order, promptly where timed, once."""
     failures, press = [], 0
+    first_key = next((i for i, line in enumerate(lines) if line[0] > 0), len(lines))
+    said = opening([text for _, _, _, text in lines[:first_key]])
+    for pattern in OPENING:
+        if not re.search(pattern, said):
+            failures.append(f"the opening: Orca never said /{pattern}/")
     heard = Heard([text for _, _, _, text in lines])
-    for key, pattern, timed in STEPS:
+    heard.at = len(said)
+    for key, pattern, timed in STEPS[len(OPENING):]:
         after = 0
         if key:
             press += 1
@@ -147,14 +168,25 @@ def check(lines):
 
 
 failure = drive()
-# Orca writes its log as it ends.
+# Orca writes the end of its log as it ends.
 os.kill(ORCA, signal.SIGTERM)
-for _ in range(100):
+
+
+def ended(pid):
+    """Whether the process has ended (a child of the test's shell stays a
+    zombie until the shell reaps it)."""
     try:
-        os.kill(ORCA, 0)
-    except ProcessLookupError:
-        break
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+end = time.monotonic() + 20
+while not ended(ORCA) and time.monotonic() < end:
     time.sleep(0.05)
+if not ended(ORCA):
+    failure = failure or "Orca did not end on SIGTERM within 20 s: its log is not complete"
 with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
     lines = list(transcript(log))
 print("transcript (key, ms from key to speech, spoken line):")
