@@ -536,7 +536,16 @@ void TextChanged(TComboBox& combo, const QString& before) {
   if (combo.hasFocus() && !combo.view()->isVisible() && combo.currentIndex() >= 0) {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&combo);
     if (QAccessibleInterface* item = list->child(combo.currentIndex())) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+      // Its focused state alone, one signal; a focus event is three, and
+      // the screen reader weighs each before it speaks.
+      QAccessible::State focused;
+      focused.focused = true;
+      QAccessibleStateChangeEvent focus(item, focused);
+#else
+      // Qt 6.4 tells a change of the focused state to nobody.
       QAccessibleEvent focus(item, QAccessible::Focus);
+#endif
       QAccessible::updateAccessibility(&focus);
       return;
     }
