@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtGlobal>
 #include <csignal>
 #include <cstdio>
@@ -122,6 +123,20 @@ void UseABusThatAnswersOrNone() {
 }
 
 // TMPDIR that names no folder: the system's /tmp, which Qt also falls back to.
+// fontconfig takes its language from the locale's variables, and says on
+// standard error that one such as "../etc" is no language: then it is told
+// one it knows. A locale is a language of two or three letters, and may
+// have a territory, a character set and a modifier.
+void GiveFontconfigALanguage() {
+  if (!qEnvironmentVariableIsEmpty("FC_LANG")) return;
+  QByteArray locale;
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (locale.isEmpty()) locale = qgetenv(name);
+  static const QRegularExpression kLocale(QStringLiteral(
+      "^(([A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})?|C)(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9_-]+)?|POSIX)?$"));
+  if (!kLocale.match(QString::fromLatin1(locale)).hasMatch()) qputenv("FC_LANG", "en");
+}
+
 void UseATemporaryFolderThatIsThere() {
   const QByteArray temporary = qgetenv("TMPDIR");
   struct stat status = {};
@@ -154,8 +169,16 @@ bool IsSaneScaleText(const QByteArray& text) {
 }
 
 // A scale the user sets for the whole window or a screen must be one that
-// leaves a window to read: not 0, not a negative one, nor "nan", nor 1e-300.
+// leaves a window to read: not 0, not a negative one, nor "nan", nor 1e-300;
+// so must a resolution, which Qt scales by against 96 dpi.
 void RefuseASenselessScale() {
+  const QByteArray dpi = qgetenv("QT_FONT_DPI");
+  bool number = false;
+  if (!dpi.isEmpty() && !(IsSaneScale(dpi.toDouble(&number) / 96) && number))
+    Refuse(QStringLiteral("QT_FONT_DPI=%1 is not a resolution from %2 to %3")
+               .arg(QString::fromLocal8Bit(dpi))
+               .arg(kSmallestScale * 96)
+               .arg(kLargestScale * 96));
   const QByteArray whole = qgetenv("QT_SCALE_FACTOR");
   if (!whole.isEmpty() && !IsSaneScaleText(whole))
     Refuse(QStringLiteral("QT_SCALE_FACTOR=%1 is not a scale from %2 to %3")
@@ -250,6 +273,7 @@ TStartUp::TStartUp(int argc_, char** argv_) {
   RefuseASenselessScale();
   const std::string displaySocket = CheckDisplay();
   RefuseAnUnreadableFontConfiguration();
+  GiveFontconfigALanguage();
   TFontConfig::OfferOnly(TFont::Faces());
   UseABusThatAnswersOrNone();
   UseATemporaryFolderThatIsThere();
