@@ -111,8 +111,11 @@ QByteArray SessionRuntimeFolder() {
 void UseABusThatAnswersOrNone() {
   const QByteArray runtime = SessionRuntimeFolder();
   QByteArray session = TBusAddress::AnsweringAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
-  if (session.isEmpty() && !runtime.isEmpty())
-    session = TBusAddress::AnsweringAddress(TBusAddress::AddressOf(runtime.toStdString() + "/bus"));
+  const QByteArray socket = runtime + "/bus";
+  struct stat status = {};
+  if (session.isEmpty() && !runtime.isEmpty() && ::stat(socket.constData(), &status) == 0 &&
+      S_ISSOCK(status.st_mode) && status.st_uid == ::getuid())
+    session = TBusAddress::AnsweringAddress(TBusAddress::AddressOf(socket.toStdString()));
   qputenv("DBUS_SESSION_BUS_ADDRESS", session.isEmpty() ? QByteArray("disabled:") : session);
   if (!qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS")) return;
   const QByteArray accessibility = TBusAddress::AnsweringAddress(qgetenv("AT_SPI_BUS_ADDRESS"));
