@@ -17,6 +17,7 @@
 #include "toolkit/TFont.hpp"
 #include "toolkit/TFontConfig.hpp"
 #include "toolkit/TTerminationSignals.hpp"
+#include "toolkit/TXlib.hpp"
 
 namespace {
 
@@ -48,6 +49,17 @@ constexpr off_t kLargestFontConfiguration = 1 << 20;
   std::_Exit(1);
 }
 
+bool gRunning = false;
+
+// The display gone: a start that fails, or, once the window shows, the end
+// of the program as when its window is closed, with exit code 0.
+[[noreturn]] void DisplayLost() {
+  if (!gRunning) Refuse("the display closed");
+  std::fprintf(stderr, "%s: the display closed\n", gProgram.constData());
+  RemoveOwnRuntimeFolder();
+  std::_Exit(0);
+}
+
 // Until the window is shown nothing Qt says reaches the user: a start that
 // fails says one line, and one that succeeds says nothing. The line names
 // the cause: the window system's first complaint where it made one (its
@@ -56,7 +68,7 @@ constexpr off_t kLargestFontConfiguration = 1 << 20;
 // itself where the display's connection breaks: that is said at once.
 
 void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("The X11 connection broke"))) Refuse("the display closed");
+  if (message.startsWith(QLatin1String("The X11 connection broke"))) DisplayLost();
   const bool problem = type == QtWarningMsg || type == QtCriticalMsg;
   const bool platform = context.category && qstrncmp(context.category, "qt.qpa", 6) == 0;
   if (problem && platform && gStartUpProblem.isEmpty()) gStartUpProblem = message;
@@ -67,10 +79,8 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 // of the display: the program ends then as when its window is closed, with
 // one line that says why and exit code 0.
 void RunMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"))) {
-    std::fprintf(stderr, "%s: the display closed\n", gProgram.constData());
-    std::exit(0);
-  }
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
+    DisplayLost();
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
@@ -282,6 +292,7 @@ TStartUp::TStartUp(int argc_, char** argv_) {
   UseATemporaryFolderThatIsThere();
   HaveARuntimeFolder();
   TTerminationSignals::DuringStartUp(gProgram.toStdString(), displaySocket);
+  TXlib::OnLostDisplay(DisplayLost);
   // Nothing in the window takes typed text (the list only picks by its
   // first digits), so no input method is loaded unless the user names one.
   if (!qEnvironmentVariableIsSet("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "none");
@@ -320,6 +331,7 @@ void TStartUp::CheckScreen(bool present) {
 }
 
 void TStartUp::Running() {
+  gRunning = true;
   TTerminationSignals::StartUpOver();
   qInstallMessageHandler(RunMessages);
 }
