@@ -20,9 +20,10 @@ namespace {
 
 // Everything a handler reads is set before the signals come and is plain
 // memory: a handler may call only async-signal-safe functions.
-int gLoopSocket[2] = {-1, -1};     // handler -> event loop
-int gWatcherPipe[2] = {-1, -1};    // handler -> watcher thread
-std::array<char, 4096> gFolder{};  // the folder to remove, "" for none
+int gLoopSocket[2] = {-1, -1};              // handler -> event loop
+int gWatcherPipe[2] = {-1, -1};             // handler -> watcher thread
+std::atomic<const char*> gFolder{nullptr};  // the folder to remove
+static_assert(std::atomic<const char*>::is_always_lock_free);
 std::atomic<bool> gStartingUp{false};
 std::array<char, 256> gStartUpLine{};  // "PROGRAM: cannot start: the display closed\n"
 std::array<char, sizeof(sockaddr_un::sun_path) - 1> gDisplay{};  // its socket's path, "" for none
@@ -155,11 +156,16 @@ void Watch(QObject* owner) {
 }
 
 void RemoveAtEnd(const std::string& folder) {
-  CopyInto(gFolder, folder);
+  // A handler, on any thread, sees the old path or the new one, never half
+  // of one.
+  static std::string path;
+  gFolder = nullptr;
+  path = folder;
+  gFolder = path.empty() ? nullptr : path.c_str();
 }
 
 void RemoveFolder() {
-  if (gFolder[0] != '\0') ::rmdir(gFolder.data());
+  if (const char* folder = gFolder.load()) ::rmdir(folder);
 }
 
 void DuringStartUp(const std::string& program, const std::string& displaySocket) {
