@@ -69,7 +69,7 @@ void TForm::SetBounds(TBounds outer) {
   outerPending_ = placePending_ = true;
   // A top-level window's position is its frame's, in scaled units: the
   // nearest there is, until the window system takes the exact one.
-  const qreal ratio = screen()->devicePixelRatio();
+  const qreal ratio = screen() ? screen()->devicePixelRatio() : 1;  // none while screens change
   move(qRound(outer.Left / ratio), qRound(outer.Top / ratio));
   resize(outer.Width, outer.Height);
 }
