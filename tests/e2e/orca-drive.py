@@ -114,10 +114,19 @@ def opening(lines):
 def drive():
     """Presses each key once the speech before it has been given out."""
     # The opening: every part of it, in whatever order this Orca says them.
-    end = time.monotonic() + 20
+    # An Orca still busy starting can miss the window's activation, as it
+    # would at a desktop's log-in: then the user leaves the window and comes
+    # back, and Orca presents it.
+    end, nudge = time.monotonic() + 30, time.monotonic() + 8
     while not all(re.search(p, opening(queued())) for k, p, _ in STEPS if not k and p in OPENING):
         if time.monotonic() > end:
             return f"the opening: said {queued()}"
+        if time.monotonic() > nudge:
+            window = subprocess.run(["xdotool", "search", "--name", "Velmora"], capture_output=True,
+                                    text=True).stdout.split()
+            for command in (["windowminimize", "--sync"], ["windowactivate", "--sync"]):
+                subprocess.run(["xdotool", *command, *window[:1]], check=False)
+            nudge = time.monotonic() + 8
         time.sleep(0.05)
     at, lines = len(opening(queued())), len(queued())
     for key, pattern, _ in STEPS[len(OPENING):]:
