@@ -5,7 +5,7 @@ SAN_BUILD  := build-san
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san run test test-fresh test-arch fuzz fuzz-coverage bench bench-startup package clean
+.PHONY: deps build san run test test-mutants test-fresh test-arch fuzz fuzz-coverage bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
@@ -31,6 +31,11 @@ test: build san
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) || failed="$$failed $(SAN_BUILD)"; \
 	if [ -n "$$failed" ]; then echo "make test: tests failed in:$$failed"; exit 1; fi; \
 	echo "make test: $(BUILD) and $(SAN_BUILD) passed"
+
+# Each fault kept under tests/mutants made in a scratch copy, the tests run
+# against it: which caught it, or that none did.
+test-mutants: deps
+	@tests/mutants/run
 
 # The two commands on fresh Debian 12 and 13 roots, from a clean clone of the
 # committed tree (as root).
