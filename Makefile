@@ -35,7 +35,7 @@ test: build san
 # Each fault kept under tests/mutants made in a scratch copy, the tests run
 # against it: which caught it, or that none did.
 test-mutants: deps
-	@tests/mutants/run
+	@bash tests/mutants/run
 
 # The two commands on fresh Debian 12 and 13 roots, from a clean clone of the
 # committed tree (as root).
