@@ -11,6 +11,7 @@
 //   designed-window pressed X Y   the calculate button held down
 //   designed-window list X Y      the opened list below the control
 //   designed-window tooltip X Y   the button's tool-tip, the pointer at X Y
+//   designed-window errorbox X Y W H  the error box of a failed conversion of "3,5"
 // Exit status 0 when the screen shows what is described, 1 with the
 // differences on standard error.
 #include <QFont>
@@ -172,15 +173,20 @@ class Design {
   QList<Text> texts_;
 };
 
-// The pixels a text's ink covers, drawn alone on its ground.
-QRect InkBox(const Text& text, QSize size) {
+// A text drawn alone on its ground.
+QImage Drawn(const Text& text, QSize size) {
   QImage scratch(size, QImage::Format_RGB32);
   scratch.fill(text.ground);
   QPainter p(&scratch);
   p.setFont(text.font);
   p.setPen(text.ink);
   p.drawText(text.line, text.alignment | Qt::AlignTop | Qt::TextSingleLine, text.text);
-  p.end();
+  return scratch;
+}
+
+// The pixels a text's ink covers.
+QRect InkBox(const Text& text, QSize size) {
+  const QImage scratch = Drawn(text, size);
   QRect box;
   for (int y = text.line.top(); y <= text.line.bottom(); ++y)
     for (int x = text.line.left(); x <= text.line.right(); ++x)
@@ -403,13 +409,48 @@ int CheckToolTip(QPoint pointer, const Colours& colours) {
   return Report("tool-tip", faults + Compare(alone, d));
 }
 
+// Where a picture stands in another, pixel for pixel, if it does.
+std::optional<QPoint> Find(const QImage& picture, const QImage& in) {
+  for (int top = 0; top + picture.height() <= in.height(); ++top)
+    for (int left = 0; left + picture.width() <= in.width(); ++left) {
+      bool same = true;
+      for (int y = 0; y < picture.height() && same; ++y)
+        for (int x = 0; x < picture.width() && same; ++x)
+          same = picture.pixel(x, y) == in.pixel(left + x, top + y);
+      if (same) return QPoint(left, top);
+    }
+  return std::nullopt;
+}
+
+// The error box: its message and the full stop added to it, as plain text in
+// the window's face and the desktop's text colour on the face, somewhere in
+// the box; where it stands, and the icon and the button, are the toolkit's.
+int CheckErrorBox(QRect client, const QString& message, const Colours& colours) {
+  const QImage shown = Screen(client);
+  const Text text{message + '.',
+                  Face(11),
+                  {1, 1, 400, 13},
+                  Qt::AlignLeft,
+                  QGuiApplication::palette().color(QPalette::WindowText),
+                  colours.face};
+  // The ink with a pixel of ground around it.
+  const QSize size(402, 15);
+  const QImage ink = Drawn(text, size).copy(InkBox(text, size).adjusted(-1, -1, 1, 1));
+  if (Find(ink, shown)) return 0;
+  return Report("error box", {QStringLiteral("no \"%1\" in %2 on %3 in the box")
+                                  .arg(text.text, Name(text.ink), Name(text.ground))});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
-  if (argc != 4 && !(argc == 6 && qstrcmp(argv[1], "window") == 0)) {
+  const bool sized =
+      argc > 1 && (qstrcmp(argv[1], "window") == 0 || qstrcmp(argv[1], "errorbox") == 0);
+  if (argc != (sized ? 6 : 4)) {
     std::fprintf(stderr,
-                 "usage: designed-window window X Y WIDTH HEIGHT | pressed|list|tooltip X Y\n");
+                 "usage: designed-window window|errorbox X Y WIDTH HEIGHT\n"
+                 "       designed-window pressed|list|tooltip X Y\n");
     return 2;
   }
   const QString mode = QString::fromLatin1(argv[1]);
@@ -441,6 +482,9 @@ int main(int argc, char** argv) {
     return Report("opened list", faults);
   }
   if (mode == "tooltip") return CheckToolTip(at, colours);
+  if (mode == "errorbox")
+    return CheckErrorBox({at, QSize(std::atoi(argv[4]), std::atoi(argv[5]))},
+                         "'3,5' is not a valid floating point value", colours);
   std::fprintf(stderr, "designed-window: unknown mode %s\n", argv[1]);
   return 2;
 }
