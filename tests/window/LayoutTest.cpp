@@ -15,7 +15,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "DesignedButtonPicture.hpp"
+#include "DescribedButtonPicture.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 #include "toolkit/TGrid.hpp"
@@ -281,7 +281,7 @@ class LayoutTest : public QObject {
     QCOMPARE(button.size(), QSize(16, 16));
     QCOMPARE(button.colorCount(), 256);
     for (int r = 0; r < 16; ++r)
-      for (int c = 0; c < 16; ++c) QCOMPARE(button.pixel(c, r), DesignedButtonPixel(r, c));
+      for (int c = 0; c < 16; ++c) QCOMPARE(button.pixel(c, r), DescribedButtonPixel(r, c));
 
     // The icon: white rows and column runs on grey.
     const QImage icon = WindowIcon();

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-inline QRgb DesignedButtonPixel(int row, int column) {
+inline QRgb DescribedButtonPixel(int row, int column) {
   const QRgb black = qRgb(0, 0, 0), green = qRgb(0, 255, 0), white = qRgb(255, 255, 255);
   const int r = row, c = column;
   if (r == 0 || r == 15) return c == 3 || c == 4 ? black : white;

@@ -7,11 +7,11 @@
 // described colour, on the described ground.
 //
 // Usage (on the X server, the client area's top-left at X Y on the screen):
-//   designed-window window X Y W H  the window as it opens, the focus in the list
-//   designed-window pressed X Y   the calculate button held down
-//   designed-window list X Y      the opened list below the control
-//   designed-window tooltip X Y   the button's tool-tip, the pointer at X Y
-//   designed-window errorbox X Y W H  the error box of a failed conversion of "3,5"
+//   described-window window X Y W H  the window as it opens, the focus in the list
+//   described-window pressed X Y   the calculate button held down
+//   described-window list X Y      the opened list below the control
+//   described-window tooltip X Y   the button's tool-tip, the pointer at X Y
+//   described-window errorbox X Y W H  the error box of a failed conversion of "3,5"
 // Exit status 0 when the screen shows what is described, 1 with the
 // differences on standard error.
 #include <QFont>
@@ -23,10 +23,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
-#include <functional>
 #include <optional>
 
-#include "DesignedButtonPicture.hpp"
+#include "DescribedButtonPicture.hpp"
 
 namespace {
 
@@ -52,7 +51,7 @@ QFont Face(int pixels) {
   return font;
 }
 
-// A text as the design places it: its line, how it stands in the line, and
+// A text as it is described: its line, how it stands in the line, and
 // the colours of its ink and its ground.
 struct Text {
   QString text;
@@ -64,15 +63,14 @@ struct Text {
 
 // The expected picture with the texts it holds, and the pixels (the texts'
 // ink boxes) that are compared by their box rather than one by one.
-class Design {
+class Expected {
  public:
-  Design(QSize size, const Colours& colours) : image_(size, QImage::Format_RGB32), c_(colours) {
+  Expected(QSize size, const Colours& colours) : image_(size, QImage::Format_RGB32), c_(colours) {
     image_.fill(c_.face);
   }
 
   const QImage& Image() const { return image_; }
   const QList<Text>& Texts() const { return texts_; }
-  const Colours& C() const { return c_; }
 
   void Fill(QRect r, QColor colour) { QPainter(&image_).fillRect(r, colour); }
   void Pixel(int x, int y, QColor colour) { Fill({x, y, 1, 1}, colour); }
@@ -116,11 +114,11 @@ class Design {
       Fill({r.left(), r.top(), 1, 24}, c_.highlight);
     }
     const QPoint picture = at + (pressed ? QPoint(5, 5) : QPoint(4, 4));
-    const QRgb transparent = DesignedButtonPixel(15, 0);
+    const QRgb transparent = DescribedButtonPixel(15, 0);
     for (int row = 0; row < 16; ++row)
       for (int column = 0; column < 16; ++column)
-        if (DesignedButtonPixel(row, column) != transparent)
-          Pixel(picture.x() + column, picture.y() + row, DesignedButtonPixel(row, column));
+        if (DescribedButtonPixel(row, column) != transparent)
+          Pixel(picture.x() + column, picture.y() + row, DescribedButtonPixel(row, column));
   }
 
   // The closed list: sunken on white, its text four pixels in and centred
@@ -217,12 +215,12 @@ QString Name(QColor c) {
   return c.name();
 }
 
-// Compares the screen's picture with the design; returns the differences.
-QStringList Compare(const QImage& shown, const Design& design) {
+// Compares the screen's picture with the expected one; returns the differences.
+QStringList Compare(const QImage& shown, const Expected& expected) {
   QStringList faults;
   QImage exempt(shown.size(), QImage::Format_Mono);
   exempt.fill(0);
-  for (const Text& text : design.Texts()) {
+  for (const Text& text : expected.Texts()) {
     const QRect box = InkBox(text, shown.size());
     QRect ink;
     QColor strongest = text.ground;
@@ -230,8 +228,8 @@ QStringList Compare(const QImage& shown, const Design& design) {
     int foreign = 0;
     for (int y = text.line.top(); y <= text.line.bottom(); ++y)
       for (int x = text.line.left(); x <= text.line.right(); ++x) {
-        // What the design draws there itself (a focus rectangle) is no ink.
-        if (design.Image().pixelColor(x, y) != text.ground) continue;
+        // What the expected picture draws there itself (a focus rectangle) is no ink.
+        if (expected.Image().pixelColor(x, y) != text.ground) continue;
         const QColor c = shown.pixelColor(x, y);
         if (box.contains(x, y)) exempt.setPixel(x, y, 1);
         if (c == text.ground) continue;
@@ -264,12 +262,12 @@ QStringList Compare(const QImage& shown, const Design& design) {
   int differ = 0;
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) {
-      if (exempt.pixelIndex(x, y) || shown.pixel(x, y) == design.Image().pixel(x, y)) continue;
+      if (exempt.pixelIndex(x, y) || shown.pixel(x, y) == expected.Image().pixel(x, y)) continue;
       if (differ++ < 12)
         faults << QStringLiteral("pixel %1,%2: %3, described %4")
                       .arg(x)
                       .arg(y)
-                      .arg(Name(shown.pixelColor(x, y)), Name(design.Image().pixelColor(x, y)));
+                      .arg(Name(shown.pixelColor(x, y)), Name(expected.Image().pixelColor(x, y)));
     }
   if (differ > 12) faults << QStringLiteral("... %1 pixels differ in all").arg(differ);
   return faults;
@@ -277,8 +275,8 @@ QStringList Compare(const QImage& shown, const Design& design) {
 
 // The window's client area as it opens: the controls fill its top-left
 // 377 x 281, and the face shows beyond them.
-Design OpenedWindow(QSize client, const Colours& colours, bool focusInList) {
-  Design d(client, colours);
+Expected OpenedWindow(QSize client, const Colours& colours, bool focusInList) {
+  Expected d(client, colours);
   const QColor navy = colours.navy, face = colours.face;
   const auto label = [&](int left, int top, const QString& caption) {
     const QFontMetrics metrics(Face(11));
@@ -342,8 +340,8 @@ Design OpenedWindow(QSize client, const Colours& colours, bool focusInList) {
 // a one-pixel frame of the darkest shadow, "27" to "34" with "34" chosen (in
 // the selection's colours, dotted around in the inverse of its ground), and
 // a scroll bar at the right.
-Design OpenedList(const Colours& colours, int scrollBarWidth) {
-  Design d({41, 8 * 13 + 2}, colours);
+Expected OpenedList(const Colours& colours, int scrollBarWidth) {
+  Expected d({41, 8 * 13 + 2}, colours);
   d.Fill({0, 0, 41, 106}, colours.darkest);
   for (int item = 0; item < 8; ++item) {
     const bool chosen = item == 7;
@@ -383,7 +381,7 @@ int CheckToolTip(QPoint pointer, const Colours& colours) {
     return Report("tool-tip", {"no tool-tip ground of " + Name(colours.infoBk)});
   const QRect tip = ground.adjusted(-1, -1, 1, 1);
   const QImage alone = shown.copy(tip);
-  Design d(tip.size(), colours);
+  Expected d(tip.size(), colours);
   d.Fill({0, 0, tip.width(), tip.height()}, colours.infoText);
   d.Fill({1, 1, tip.width() - 2, tip.height() - 2}, colours.infoBk);
 
@@ -449,8 +447,8 @@ int main(int argc, char** argv) {
       argc > 1 && (qstrcmp(argv[1], "window") == 0 || qstrcmp(argv[1], "errorbox") == 0);
   if (argc != (sized ? 6 : 4)) {
     std::fprintf(stderr,
-                 "usage: designed-window window|errorbox X Y WIDTH HEIGHT\n"
-                 "       designed-window pressed|list|tooltip X Y\n");
+                 "usage: described-window window|errorbox X Y WIDTH HEIGHT\n"
+                 "       described-window pressed|list|tooltip X Y\n");
     return 2;
   }
   const QString mode = QString::fromLatin1(argv[1]);
@@ -461,7 +459,7 @@ int main(int argc, char** argv) {
     return Report("window", Compare(shown, OpenedWindow(shown.size(), colours, true)));
   }
   if (mode == "pressed") {
-    Design d({25, 25}, colours);
+    Expected d({25, 25}, colours);
     d.Button({0, 0}, true);
     return Report("pressed button", Compare(Screen({at + QPoint(326, 8), QSize(25, 25)}), d));
   }
@@ -470,7 +468,7 @@ int main(int argc, char** argv) {
     // The scroll bar, as wide as the toolkit's, is compared by its place only:
     // no item ground there.
     const int bar = 16;
-    Design d = OpenedList(colours, bar);
+    Expected d = OpenedList(colours, bar);
     const QRect scrollBar(40 - bar, 1, bar, 104);
     QImage compared = shown;
     QPainter(&compared).drawImage(scrollBar, d.Image(), scrollBar);
@@ -485,6 +483,6 @@ int main(int argc, char** argv) {
   if (mode == "errorbox")
     return CheckErrorBox({at, QSize(std::atoi(argv[4]), std::atoi(argv[5]))},
                          "'3,5' is not a valid floating point value", colours);
-  std::fprintf(stderr, "designed-window: unknown mode %s\n", argv[1]);
+  std::fprintf(stderr, "described-window: unknown mode %s\n", argv[1]);
   return 2;
 }
