@@ -5,7 +5,7 @@ SAN_BUILD  := build-san
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san run test test-random test-fresh test-arch fuzz fuzz-coverage bench bench-startup package clean
+.PHONY: deps build san run test test-random test-mutants test-fresh test-arch fuzz fuzz-coverage bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
@@ -36,6 +36,11 @@ test: build san
 # seed RANDOM_SEED (a fresh one unless given).
 test-random: build
 	bash tests/e2e/random-test $(BUILD)/velmora
+
+# Each fault kept under tests/mutants made in a scratch copy, the tests run
+# against it: which caught it, or that none did.
+test-mutants: deps
+	@bash tests/mutants/run
 
 # The two commands on fresh Debian 12 and 13 roots, from a clean clone of the
 # committed tree (as root).

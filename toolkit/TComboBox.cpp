@@ -3,7 +3,7 @@
 #include <qdrawutil.h>
 #include <QAbstractItemView>
 #include <QItemDelegate>
-#include <QStylePainter>
+#include <QPainter>
 
 #include "toolkit/TAccessible.hpp"
 #include "toolkit/TGuard.hpp"
@@ -20,6 +20,7 @@ class LineDelegate : public QItemDelegate {
 };
 
 constexpr int kVisibleItems = 8;
+constexpr int kArrowWidth = 16;  // the arrow button's
 
 }  // namespace
 
@@ -50,31 +51,57 @@ void TComboBox::SetItemIndex(int index) {
 }
 
 void TComboBox::paintEvent(QPaintEvent*) {
-  QStylePainter p(this);
-  QStyleOptionComboBox option;
-  initStyleOption(&option);
-  const bool focused = option.state & QStyle::State_HasFocus;
-  option.state &= ~QStyle::State_HasFocus;
-
-  // The sunken border around a white ground, with the focus or without it.
+  // Drawn here rather than by the style, whose arrow and text margin change
+  // between Qt releases: the control looks the same on every one.
+  QPainter p(this);
   const QBrush ground(ColorToRGB(TColor::clWhite));
   QPalette shade = palette();
   shade.setColor(QPalette::Midlight, shade.color(QPalette::Button));
   qDrawWinPanel(&p, rect(), shade, true, &ground);
-
-  // The arrow is a button of its own; the text stands in the edit field.
-  option.subControls = QStyle::SC_ComboBoxArrow;
-  p.drawComplexControl(QStyle::CC_ComboBox, option);
-  p.setPen(palette().color(QPalette::Text));
-  p.drawControl(QStyle::CE_ComboBoxLabel, option);
-
-  if (focused) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = style()->subElementRect(QStyle::SE_ComboBoxFocusRect, &option, this);
-    focus.backgroundColor = ground.color();
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  PaintArrowButton(p);
+  const QRect field = TextField();
+  if (ItemIndex() >= 0) {
+    p.setPen(palette().color(QPalette::Text));
+    const int line = fontMetrics().height();
+    p.drawText(
+        QRect(field.left() + 1, field.top() + (field.height() - line) / 2, field.width() - 2, line),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, currentText());
   }
+  if (hasFocus()) PaintFocus(p, field);
+}
+
+QRect TComboBox::TextField() const {
+  // Inside the sunken border and a pixel of ground, left of the arrow button.
+  return QRect(3, 3, width() - 6 - kArrowWidth, height() - 6);
+}
+
+void TComboBox::PaintArrowButton(QPainter& p) const {
+  // A raised button inside the border: its outer edges in face and shadow,
+  // its inner ones lit and shaded, with a solid arrow of rows 7, 5, 3 and 1.
+  const QRect button(width() - 2 - kArrowWidth, 2, kArrowWidth, height() - 4);
+  const QColor face = ColorToRGB(TColor::clBtnFace);
+  const int l = button.left(), t = button.top(), r = button.right(), b = button.bottom();
+  p.fillRect(button, face);
+  p.fillRect(l + 1, t + 1, r - l - 2, 1, ColorToRGB(TColor::clBtnHighlight));
+  p.fillRect(l + 1, t + 1, 1, b - t - 2, ColorToRGB(TColor::clBtnHighlight));
+  p.fillRect(l + 1, b - 1, r - l - 1, 1, ColorToRGB(TColor::clBtnShadow));
+  p.fillRect(r - 1, t + 1, 1, b - t - 1, ColorToRGB(TColor::clBtnShadow));
+  p.fillRect(l, b, r - l + 1, 1, ColorToRGB(TColor::cl3DDkShadow));
+  p.fillRect(r, t, 1, b - t + 1, ColorToRGB(TColor::cl3DDkShadow));
+  const int middle = l + kArrowWidth / 2 - 1, top = t + button.height() / 2 - 2;
+  for (int row = 0; row < 4; ++row)
+    p.fillRect(middle - 3 + row, top + row, 7 - 2 * row, 1, palette().color(QPalette::ButtonText));
+}
+
+void TComboBox::PaintFocus(QPainter& p, QRect field) const {
+  // Dotted: every other pixel, in the ground's inverse.
+  const QColor dot = ColorToRGB(TColor::clWhite).rgb() ^ 0xffffff;
+  for (int x = field.left(); x <= field.right(); ++x)
+    for (int y : {field.top(), field.bottom()})
+      if ((x + y) % 2) p.fillRect(x, y, 1, 1, dot);
+  for (int y = field.top() + 1; y < field.bottom(); ++y)
+    for (int x : {field.left(), field.right()})
+      if ((x + y) % 2) p.fillRect(x, y, 1, 1, dot);
 }
 
 void TComboBox::showPopup() {

@@ -1,5 +1,6 @@
 // A drop-down list from which the user only picks; nothing can be typed. It
 // has a sunken border and a white ground, and starts with no item selected.
+// Closed, it draws itself the same on every Qt release.
 // Open, it hangs below the control in a one-pixel frame and shows eight items
 // a time with a scroll bar.
 // OnChange runs when the user picks an item, with the mouse or the keyboard;
@@ -33,6 +34,10 @@ class TComboBox : public QComboBox {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect TextField() const;
+  void PaintArrowButton(QPainter& p) const;
+  void PaintFocus(QPainter& p, QRect field) const;
+
   TStrings items_{*this};
   QString shownText_;  // the text assistive technology was last told of
 };

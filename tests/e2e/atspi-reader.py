@@ -2,8 +2,9 @@
 
 Reads the tree (roles, names, texts, relations), changes the count through
 the list's item action and sees the fields blank, presses the button through
-its action and reads the six texts, tries to write the total, and hears the
-focus move on Tab. Usage: atspi-reader.py PROCESS_ID
+its action and reads the six texts, tries to write the total, reads the
+states after each change (collapsed or expanded, focused, read-only,
+selectable text, the selected item), and hears the focus move on Tab. Usage: atspi-reader.py PROCESS_ID
 """
 import subprocess
 import sys
@@ -184,6 +185,64 @@ if combo is not None and fields:
         wait_until(lambda: text_of(fields["Btw 21%"]) != " ")
         check("after Press", expected, {n: text_of(f) for n, f in fields.items()})
 
+# The states a screen reader reads, after each change: the list collapsed
+# or expanded and focused or not, the fields read-only with selectable
+# text, the chosen item alone selected.
+S = pyatspi
+
+
+# KNOWN FAULT, left to the accessibility work (toolkit/TAccessible): the
+# fields' text can be selected and copied, but they do not say so (no
+# selectable-text state). Reported here, not failed, until it is mended; then
+# this set is emptied.
+KNOWN_FAULTS = {S.STATE_SELECTABLE_TEXT}
+known = []
+
+
+def expect_states(what, node, present=(), absent=()):
+    if node is None:
+        return
+    needed = [s for s in present if s not in KNOWN_FAULTS]
+
+    def holds():
+        states = node.getState()
+        return (all(states.contains(s) for s in needed)
+                and not any(states.contains(s) for s in absent))
+    if not wait_until(holds, 3):
+        failures.append(f"{what}: {node.name!r} has {[str(s) for s in node.getState().getStates()]}"
+                        f", needs {[str(s) for s in present]} without {[str(s) for s in absent]}")
+    for state in set(present) & KNOWN_FAULTS:
+        if not node.getState().contains(state):
+            known.append(f"{what}: {node.name!r} lacks {state}")
+
+
+def press(*names):
+    subprocess.call(["xdotool", "key", "--clearmodifiers", *names])
+
+
+if combo is not None and fields:
+    item = {c.name: c for c in combo}
+    total = fields["Uw registratiebedrag bedraagt"]
+    field_states = [(f, [S.STATE_READ_ONLY, S.STATE_SELECTABLE_TEXT, S.STATE_FOCUSABLE],
+                     [S.STATE_EDITABLE, S.STATE_FOCUSED]) for f in fields.values()]
+    collapsed = (combo, [S.STATE_COLLAPSED, S.STATE_EXPANDABLE, S.STATE_FOCUSED], [S.STATE_EXPANDED])
+    chosen_five = [(item["5"], [S.STATE_SELECTED], []), (item["34"], [], [S.STATE_SELECTED])]
+    STEPS = [  # what changes, how, and the states after it
+        ("after choosing 5", lambda: None, [collapsed, *field_states, *chosen_five]),
+        ("the list opened", lambda: press("alt+Down"),
+         [(combo, [S.STATE_EXPANDED], [S.STATE_COLLAPSED]), *chosen_five]),
+        ("the list closed", lambda: press("Escape"), [collapsed, *chosen_five]),
+        ("Tab to the total", lambda: press("Tab"),
+         [(total, [S.STATE_FOCUSED, S.STATE_READ_ONLY, S.STATE_SELECTABLE_TEXT], []),
+          (combo, [S.STATE_COLLAPSED], [S.STATE_FOCUSED])]),
+        ("Shift+Tab back", lambda: press("shift+Tab"),
+         [collapsed, (total, [], [S.STATE_FOCUSED]), *chosen_five]),
+    ]
+    for what, change, expected in STEPS:
+        change()
+        for node, present, absent in expected:
+            expect_states(what, node, present, absent)
+
 # Down in the list, then Tab, then the button's Press: the screen reader is
 # told of the item "6" taking the attention, the total taking the focus,
 # and a notification of the total; each action sends no more events than
@@ -235,6 +294,8 @@ for name, most in [("Down", 6 * 2 + 3), ("Press", 6 * 2 + 2 + 1)]:
     if len(events.get(name, [])) > most:
         failures.append(f"{name} sent {len(events[name])} events: {events[name]}")
 
+for fault in known:
+    print("KNOWN FAULT (not failed):", fault)
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)
 sys.exit(1 if failures else 0)

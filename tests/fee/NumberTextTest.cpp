@@ -63,11 +63,62 @@ const TextCase kPercents[] = {
     {"LargeExponent", 1.5e20L, "1.5E20"},
 };
 
+// Values that only the 18 significant digits decide, each beside its
+// neighbour on the other side of the rounding point: 17 digits would give the
+// first the neighbour's text. Where long double is a double (32-bit ARM) the
+// values below the point are the point itself: there the table is left out.
+#if LDBL_MANT_DIG >= 64
+const TextCase kEighteenDigitAmounts[] = {
+    {"HalfCentBelow", 0.00499999999999999999L, "0.00"},
+    {"HalfCent", 0.005L, "0.01"},
+    {"NegativeHalfCentBelow", -0.00499999999999999999L, "-0.00"},
+    {"NegativeHalfCent", -0.005L, "-0.01"},
+    {"TwoSixtySevenAndAHalfBelow", 2.67499999999999999L, "2.67"},
+    {"TwoSixtySevenAndAHalf", 2.675L, "2.68"},
+    {"CostWithDiscountBelow", 420.074999999999999L, "420.07"},
+    {"CostWithDiscountHalf", 420.075L, "420.08"},
+    {"VatBelow", 88.2149999999999999L, "88.21"},
+    {"VatHalf", 88.215L, "88.22"},
+    {"BelowTheCarryToUnits", 0.994999999999999999L, "0.99"},
+    {"CarryToUnits", 0.995L, "1.00"},
+    {"BelowTheCarryToThousand", 999.994999999999999L, "999.99"},
+    {"CarryToThousandAtHalf", 999.995L, "1000.00"},
+};
+const TextCase kEighteenDigitPercents[] = {
+    {"FifteenDigitsBelowHalf", 1.23456789012345499L, "1.23456789012345"},
+    {"FifteenDigitsHalf", 1.234567890123455L, "1.23456789012346"},
+};
+#endif
+
+// Texts that only the carry or the trimming of zeros decides.
+const TextCase kCarriedOrTrimmedAmounts[] = {
+    {"CarryIntoTheTenths", 0.0951L, "0.10"},  {"CarryFromNothingShown", 0.00951L, "0.01"},
+    {"NothingShownNoCarry", 0.0049L, "0.00"}, {"CarryIntoUnits", 1.9951L, "2.00"},
+    {"CarryIntoTens", 9.9951L, "10.00"},      {"TrimmedDigitsComeBackAsZeros", 100.0L, "100.00"},
+    {"OneDecimalGetsItsZero", 1.5L, "1.50"},  {"TenDigitsWhole", 1e9L, "1000000000.00"},
+    {"ElevenDigitsExponent", 1e10L, "1E10"},
+};
+const TextCase kCarriedOrTrimmedPercents[] = {
+    {"DoubleTenthTrimmed", 0.1, "0.1"},
+    {"CarryIntoTens", 9.9999999999999996L, "10"},
+    {"CarryIntoUnits", 0.99999999999999996L, "1"},
+    {"WholeHundred", 100.0L, "100"},
+    {"FifteenDigitsRoundUp", 123456789012345.5L, "123456789012346"},
+    {"SixteenDigitsExponent", 1e15L, "1E15"},
+    {"Thousandth", 0.001L, "0.001"},
+};
+
 class Amount : public testing::TestWithParam<TextCase> {};
 TEST_P(Amount, Text) {
   EXPECT_EQ(fee::FormatAmount(GetParam().value), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(FormatAmount, Amount, testing::ValuesIn(kAmounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+#if LDBL_MANT_DIG >= 64
+INSTANTIATE_TEST_SUITE_P(EighteenDigits, Amount, testing::ValuesIn(kEighteenDigitAmounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
+INSTANTIATE_TEST_SUITE_P(CarryOrTrimming, Amount, testing::ValuesIn(kCarriedOrTrimmedAmounts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Percent : public testing::TestWithParam<TextCase> {};
@@ -75,6 +126,12 @@ TEST_P(Percent, Text) {
   EXPECT_EQ(fee::FormatPercent(GetParam().value), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(FormatPercent, Percent, testing::ValuesIn(kPercents),
+                         [](const auto& info) { return std::string(info.param.name); });
+#if LDBL_MANT_DIG >= 64
+INSTANTIATE_TEST_SUITE_P(EighteenDigits, Percent, testing::ValuesIn(kEighteenDigitPercents),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
+INSTANTIATE_TEST_SUITE_P(CarryOrTrimming, Percent, testing::ValuesIn(kCarriedOrTrimmedPercents),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ParseCase {

@@ -15,6 +15,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "DescribedButtonPicture.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 #include "toolkit/TGrid.hpp"
@@ -279,16 +280,8 @@ class LayoutTest : public QObject {
     const QImage button = ButtonPicture();
     QCOMPARE(button.size(), QSize(16, 16));
     QCOMPARE(button.colorCount(), 256);
-    const auto buttonPixel = [](int r, int c) -> QRgb {
-      const QRgb k = qRgb(0, 0, 0), g = qRgb(0, 255, 0), w = qRgb(255, 255, 255);
-      if (r == 0 || r == 15) return c == 3 || c == 4 ? k : w;
-      if (r == 14) return c >= 3 && c <= 5 ? k : w;
-      if (c == 3) return k;
-      if (r <= 7) return c >= 4 && c <= r + 3 ? g : c == r + 4 ? k : w;
-      return c >= 4 && c <= 17 - r ? g : c == 18 - r || c == 19 - r ? k : w;
-    };
     for (int r = 0; r < 16; ++r)
-      for (int c = 0; c < 16; ++c) QCOMPARE(button.pixel(c, r), buttonPixel(r, c));
+      for (int c = 0; c < 16; ++c) QCOMPARE(button.pixel(c, r), DescribedButtonPixel(r, c));
 
     // The icon: white rows and column runs on grey.
     const QImage icon = WindowIcon();

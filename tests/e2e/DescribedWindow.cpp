@@ -1,0 +1,488 @@
+// The window as its description draws it, compared with what a real X
+// server shows. The expected picture is painted here from the layout table,
+// the bevel rules, the colours, the caption rows and their alignment, the
+// list's look and the button's picture; nothing of the program's own painting
+// is used. Glyphs are not compared pixel by pixel: each text's ink must fill
+// the box that the face gives that text at the described place, in the
+// described colour, on the described ground.
+//
+// Usage (on the X server, the client area's top-left at X Y on the screen):
+//   described-window window X Y W H  the window as it opens, the focus in the list
+//   described-window pressed X Y   the calculate button held down
+//   described-window list X Y      the opened list below the control
+//   described-window tooltip X Y   the button's tool-tip, the pointer at X Y
+//   described-window errorbox X Y W H  the error box of a failed conversion of "3,5"
+// Exit status 0 when the screen shows what is described, 1 with the
+// differences on standard error.
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <cstdio>
+#include <optional>
+
+#include "DescribedButtonPicture.hpp"
+
+namespace {
+
+// The desktop's colours, by the names the layout uses.
+struct Colours {
+  QColor face, window, highlight, shadow, darkest, infoBk, infoText, selection, selectedText;
+  QColor navy{0, 0, 128}, white{255, 255, 255}, black{0, 0, 0};
+};
+
+Colours DesktopColours() {
+  const QPalette p = QGuiApplication::palette();
+  return {p.color(QPalette::Button),         p.color(QPalette::Base),
+          p.color(QPalette::Light),          p.color(QPalette::Dark),
+          p.color(QPalette::Shadow),         p.color(QPalette::ToolTipBase),
+          p.color(QPalette::ToolTipText),    p.color(QPalette::Highlight),
+          p.color(QPalette::HighlightedText)};
+}
+
+QFont Face(int pixels) {
+  QFont font(QStringLiteral("DejaVu Sans Condensed"));
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  return font;
+}
+
+// A text as it is described: its line, how it stands in the line, and
+// the colours of its ink and its ground.
+struct Text {
+  QString text;
+  QFont font;
+  QRect line;
+  Qt::Alignment alignment;
+  QColor ink, ground;
+};
+
+// The expected picture with the texts it holds, and the pixels (the texts'
+// ink boxes) that are compared by their box rather than one by one.
+class Expected {
+ public:
+  Expected(QSize size, const Colours& colours) : image_(size, QImage::Format_RGB32), c_(colours) {
+    image_.fill(c_.face);
+  }
+
+  const QImage& Image() const { return image_; }
+  const QList<Text>& Texts() const { return texts_; }
+
+  void Fill(QRect r, QColor colour) { QPainter(&image_).fillRect(r, colour); }
+  void Pixel(int x, int y, QColor colour) { Fill({x, y, 1, 1}, colour); }
+
+  // Raised, one pixel: lit top and left, shaded bottom and right, the shadow
+  // taking the two corners between them.
+  void Panel(QRect r) {
+    Fill(r, c_.face);
+    Fill({r.left(), r.top(), r.width(), 1}, c_.highlight);
+    Fill({r.left(), r.top(), 1, r.height()}, c_.highlight);
+    Fill({r.left(), r.bottom(), r.width(), 1}, c_.shadow);
+    Fill({r.right(), r.top(), 1, r.height()}, c_.shadow);
+  }
+
+  // Sunken, two pixels deep: outside shadow above and left, highlight below
+  // and right; inside darkest shadow above and left, face below and right;
+  // the lower and right edges take the corners between.
+  void Sunken(QRect r, QColor ground) {
+    Fill(r, ground);
+    Edge(r, c_.shadow, c_.highlight);
+    Edge(r.adjusted(1, 1, -1, -1), c_.darkest, c_.face);
+  }
+
+  // The calculate button, 25 x 25, with its picture at (4, 4), or pressed at (5, 5).
+  void Button(QPoint at, bool pressed) {
+    const QRect r(at, QSize(25, 25));
+    Fill(r, c_.face);
+    if (pressed) {
+      Fill({r.left(), r.bottom(), 25, 1}, c_.highlight);
+      Fill({r.right(), r.top(), 1, 25}, c_.highlight);
+      Fill({r.left() + 1, r.top() + 1, 23, 1}, c_.shadow);
+      Fill({r.left() + 1, r.top() + 1, 1, 23}, c_.shadow);
+      Fill({r.left(), r.top(), 25, 1}, c_.darkest);
+      Fill({r.left(), r.top(), 1, 25}, c_.darkest);
+    } else {
+      Fill({r.left(), r.bottom(), 25, 1}, c_.darkest);
+      Fill({r.right(), r.top(), 1, 25}, c_.darkest);
+      Fill({r.left() + 1, r.bottom() - 1, 23, 1}, c_.shadow);
+      Fill({r.right() - 1, r.top() + 1, 1, 23}, c_.shadow);
+      Fill({r.left(), r.top(), 24, 1}, c_.highlight);
+      Fill({r.left(), r.top(), 1, 24}, c_.highlight);
+    }
+    const QPoint picture = at + (pressed ? QPoint(5, 5) : QPoint(4, 4));
+    const QRgb transparent = DescribedButtonPixel(15, 0);
+    for (int row = 0; row < 16; ++row)
+      for (int column = 0; column < 16; ++column)
+        if (DescribedButtonPixel(row, column) != transparent)
+          Pixel(picture.x() + column, picture.y() + row, DescribedButtonPixel(row, column));
+  }
+
+  // The closed list: sunken on white, its text four pixels in and centred
+  // down the field, a raised arrow button of 16 pixels at the right inside
+  // the border with a solid arrow of rows 7, 5, 3 and 1, and, with the focus,
+  // a dotted rectangle around the text field.
+  void ClosedList(QRect r, const QString& text, bool focused) {
+    Sunken(r, c_.white);
+    const QRect button(r.right() - 17, r.top() + 2, 16, r.height() - 4);
+    Fill(button, c_.face);
+    Fill({button.left() + 1, button.top() + 1, 13, 1}, c_.highlight);
+    Fill({button.left() + 1, button.top() + 1, 1, button.height() - 2}, c_.highlight);
+    Fill({button.left() + 1, button.bottom() - 1, 14, 1}, c_.shadow);
+    Fill({button.right() - 1, button.top() + 1, 1, button.height() - 1}, c_.shadow);
+    Fill({button.left(), button.bottom(), 16, 1}, c_.darkest);
+    Fill({button.right(), button.top(), 1, button.height()}, c_.darkest);
+    for (int row = 0; row < 4; ++row)
+      Fill({button.left() + 4 + row, button.top() + 6 + row, 7 - 2 * row, 1}, c_.navy);
+    const QRect field(r.left() + 3, r.top() + 3, r.width() - 22, r.height() - 6);
+    AddText({text,
+             Face(11),
+             {r.left() + 4, r.top() + 4, field.width() - 2, 13},
+             Qt::AlignLeft,
+             c_.navy,
+             c_.white});
+    if (focused) Dotted(field, c_.black);
+  }
+
+  // A focus rectangle: every other pixel of its edges, from the second.
+  void Dotted(QRect r, QColor colour) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const bool edge = y == r.top() || y == r.bottom() || x == r.left() || x == r.right();
+        if (edge && (x - r.left() + y - r.top()) % 2) Pixel(x, y, colour);
+      }
+  }
+
+  void AddText(const Text& text) { texts_ << text; }
+
+ private:
+  void Edge(QRect r, QColor upper, QColor lower) {
+    Fill({r.left(), r.top(), r.width(), 1}, upper);
+    Fill({r.left(), r.top(), 1, r.height()}, upper);
+    Fill({r.left(), r.bottom(), r.width(), 1}, lower);
+    Fill({r.right(), r.top(), 1, r.height()}, lower);
+  }
+
+  QImage image_;
+  Colours c_;
+  QList<Text> texts_;
+};
+
+// A text drawn alone on its ground.
+QImage Drawn(const Text& text, QSize size) {
+  QImage scratch(size, QImage::Format_RGB32);
+  scratch.fill(text.ground);
+  QPainter p(&scratch);
+  p.setFont(text.font);
+  p.setPen(text.ink);
+  p.drawText(text.line, text.alignment | Qt::AlignTop | Qt::TextSingleLine, text.text);
+  return scratch;
+}
+
+// The pixels a text's ink covers.
+QRect InkBox(const Text& text, QSize size) {
+  const QImage scratch = Drawn(text, size);
+  QRect box;
+  for (int y = text.line.top(); y <= text.line.bottom(); ++y)
+    for (int x = text.line.left(); x <= text.line.right(); ++x)
+      if (scratch.pixelColor(x, y) != text.ground) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// How far a colour lies from the ground toward the ink, in 0..1, or nothing
+// where it is no mix of the two.
+std::optional<double> Mix(QColor c, QColor ground, QColor ink) {
+  double share = -1;
+  const int channels[3][3] = {{c.red(), ground.red(), ink.red()},
+                              {c.green(), ground.green(), ink.green()},
+                              {c.blue(), ground.blue(), ink.blue()}};
+  for (const auto& [value, from, to] : channels) {
+    if (from == to) {
+      if (std::abs(value - from) > 2) return std::nullopt;
+      continue;
+    }
+    const double s = double(value - from) / (to - from);
+    if (s < -0.02 || s > 1.02 || (share >= 0 && std::abs(s - share) > 0.08)) return std::nullopt;
+    share = std::max(share, s);
+  }
+  return share;
+}
+
+QString Name(QColor c) {
+  return c.name();
+}
+
+// Compares the screen's picture with the expected one; returns the differences.
+QStringList Compare(const QImage& shown, const Expected& expected) {
+  QStringList faults;
+  QImage exempt(shown.size(), QImage::Format_Mono);
+  exempt.fill(0);
+  for (const Text& text : expected.Texts()) {
+    const QRect box = InkBox(text, shown.size());
+    QRect ink;
+    QColor strongest = text.ground;
+    double most = -1;
+    int foreign = 0;
+    for (int y = text.line.top(); y <= text.line.bottom(); ++y)
+      for (int x = text.line.left(); x <= text.line.right(); ++x) {
+        // What the expected picture draws there itself (a focus rectangle) is no ink.
+        if (expected.Image().pixelColor(x, y) != text.ground) continue;
+        const QColor c = shown.pixelColor(x, y);
+        if (box.contains(x, y)) exempt.setPixel(x, y, 1);
+        if (c == text.ground) continue;
+        ink |= QRect(x, y, 1, 1);
+        const std::optional<double> share = Mix(c, text.ground, text.ink);
+        if (!share) {
+          ++foreign;
+        } else if (*share > most) {
+          most = *share;
+          strongest = c;
+        }
+      }
+    const auto where = [](QRect r) {
+      return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (ink != box)
+      faults << QStringLiteral("\"%1\": ink at %2, described at %3")
+                    .arg(text.text, where(ink), where(box));
+    // Some texts have no pixel wholly covered: the strongest comes within a
+    // hair of the ink.
+    const bool inkColour = std::abs(strongest.red() - text.ink.red()) <= 2 &&
+                           std::abs(strongest.green() - text.ink.green()) <= 2 &&
+                           std::abs(strongest.blue() - text.ink.blue()) <= 2;
+    if (!inkColour || foreign)
+      faults << QStringLiteral("\"%1\": ink %2 (%3 pixels of another colour), described %4 on %5")
+                    .arg(text.text, Name(strongest))
+                    .arg(foreign)
+                    .arg(Name(text.ink), Name(text.ground));
+  }
+  int differ = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      if (exempt.pixelIndex(x, y) || shown.pixel(x, y) == expected.Image().pixel(x, y)) continue;
+      if (differ++ < 12)
+        faults << QStringLiteral("pixel %1,%2: %3, described %4")
+                      .arg(x)
+                      .arg(y)
+                      .arg(Name(shown.pixelColor(x, y)), Name(expected.Image().pixelColor(x, y)));
+    }
+  if (differ > 12) faults << QStringLiteral("... %1 pixels differ in all").arg(differ);
+  return faults;
+}
+
+// The window's client area as it opens: the controls fill its top-left
+// 377 x 281, and the face shows beyond them.
+Expected OpenedWindow(QSize client, const Colours& colours, bool focusInList) {
+  Expected d(client, colours);
+  const QColor navy = colours.navy, face = colours.face;
+  const auto label = [&](int left, int top, const QString& caption) {
+    const QFontMetrics metrics(Face(11));
+    d.AddText({caption,
+               Face(11),
+               {left, top, metrics.horizontalAdvance(caption), metrics.height()},
+               Qt::AlignLeft,
+               navy,
+               face});
+  };
+  const auto panel = [&](QRect r, const QString& caption, int pixels) {
+    d.Panel(r);
+    if (caption.isEmpty()) return;
+    const int line = QFontMetrics(Face(pixels)).height();
+    const int top = (1 + r.height() - 1 - line) / 2;
+    d.AddText({caption,
+               Face(pixels),
+               {r.left() + 1, r.top() + top, r.width() - 2, line},
+               Qt::AlignHCenter,
+               navy,
+               face});
+  };
+  const auto field = [&](QRect r, const QString& text, QColor ground) {
+    d.Sunken(r, ground);
+    d.AddText({text,
+               Face(11),
+               {r.left() + 4, r.top() + 4, r.width() - 8, 13},
+               Qt::AlignLeft,
+               navy,
+               ground});
+  };
+  // Bottom layer first: the labels and the button on the face.
+  label(32, 240, "Uw registratiebedrag bedraagt: ");
+  label(276, 78, "Stuks ");
+  label(281, 239, "Euro incl.Btw");
+  label(56, 144, "Korting ");
+  label(184, 144, "%");
+  label(56, 120, "Kosten zonder korting");
+  label(56, 168, "Kosten met korting");
+  label(56, 192, "Btw 21%");
+  for (const int top : {120, 144, 168, 192}) label(280, top, "Euro");
+  d.Button({326, 8}, false);
+  field({224, 232, 49, 21}, "508.28", colours.white);
+  panel({16, 0, 305, 41}, "Bereken uw registratiebedrag", 16);
+  panel({16, 40, 345, 25}, "Het aantal gekozen programma's bedraagt", 11);
+  panel({0, 0, 17, 281}, "", 11);
+  panel({360, 0, 17, 281}, "", 11);
+  d.ClosedList({224, 72, 41, 21}, "34", focusInList);
+  panel({16, 208, 345, 25}, "Vul het onderstaande bedrag in op uw registratieformulier", 11);
+  field({152, 136, 25, 21}, "30", colours.window);
+  field({224, 112, 49, 21}, "600.10", colours.window);
+  field({224, 136, 49, 21}, "180.03", colours.window);
+  field({224, 160, 49, 21}, "420.07", colours.window);
+  field({224, 184, 49, 21}, "88.21", colours.window);
+  panel({16, 256, 345, 25}, "", 11);
+  panel({16, 96, 345, 17}, "Bij 34 stuks ontvangt u 30% korting ", 11);
+  return d;
+}
+
+// The opened list, as wide as the control: eight items of one line each in
+// a one-pixel frame of the darkest shadow, "27" to "34" with "34" chosen (in
+// the selection's colours, dotted around in the inverse of its ground), and
+// a scroll bar at the right.
+Expected OpenedList(const Colours& colours, int scrollBarWidth) {
+  Expected d({41, 8 * 13 + 2}, colours);
+  d.Fill({0, 0, 41, 106}, colours.darkest);
+  for (int item = 0; item < 8; ++item) {
+    const bool chosen = item == 7;
+    const QColor ground = chosen ? colours.selection : colours.white;
+    const QRect row(1, 1 + 13 * item, 39 - scrollBarWidth, 13);
+    d.Fill(row, ground);
+    d.AddText({QString::number(27 + item), Face(11), row.adjusted(3, 0, -3, 0), Qt::AlignLeft,
+               chosen ? colours.selectedText : colours.navy, ground});
+    if (chosen) d.Dotted(row, QColor(ground.rgb() ^ 0xffffff));
+  }
+  return d;
+}
+
+QImage Screen(QRect r) {
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+int Report(const QString& what, const QStringList& faults) {
+  for (const QString& fault : faults)
+    std::fprintf(stderr, "%s: %s\n", qPrintable(what), qPrintable(fault));
+  return faults.isEmpty() ? 0 : 1;
+}
+
+// The tool-tip: a box of the tool-tip colour framed by one pixel of its text
+// colour, below the pointer, with "Berekenen" in the window's face and the
+// tool-tip's text colour; where the text stands in the box is the toolkit's.
+int CheckToolTip(QPoint pointer, const Colours& colours) {
+  const QImage shown = Screen({pointer.x() - 100, pointer.y(), 300, 60});
+  QRect ground;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixelColor(x, y) == colours.infoBk) ground |= QRect(x, y, 1, 1);
+  if (ground.isEmpty())
+    return Report("tool-tip", {"no tool-tip ground of " + Name(colours.infoBk)});
+  const QRect tip = ground.adjusted(-1, -1, 1, 1);
+  const QImage alone = shown.copy(tip);
+  Expected d(tip.size(), colours);
+  d.Fill({0, 0, tip.width(), tip.height()}, colours.infoText);
+  d.Fill({1, 1, tip.width() - 2, tip.height() - 2}, colours.infoBk);
+
+  QRect ink;
+  for (int y = 1; y < alone.height() - 1; ++y)
+    for (int x = 1; x < alone.width() - 1; ++x)
+      if (alone.pixelColor(x, y) != colours.infoBk) ink |= QRect(x, y, 1, 1);
+  const QString text = QStringLiteral("Berekenen");
+  const QRect box =
+      InkBox({text, Face(11), {0, 0, 200, 13}, Qt::AlignLeft, colours.infoText, colours.infoBk},
+             {200, 13});
+  QStringList faults;
+  if (ink.size() != box.size())
+    faults << QStringLiteral("text ink %1 x %2, \"%3\" is %4 x %5")
+                  .arg(ink.width())
+                  .arg(ink.height())
+                  .arg(text)
+                  .arg(box.width())
+                  .arg(box.height());
+  const QRect line =
+      QRect(ink.topLeft() - box.topLeft(), QSize(box.right() + 1, 13)) & QRect({}, tip.size());
+  d.AddText({text, Face(11), line, Qt::AlignLeft, colours.infoText, colours.infoBk});
+  return Report("tool-tip", faults + Compare(alone, d));
+}
+
+// Where a picture stands in another, pixel for pixel, if it does.
+std::optional<QPoint> Find(const QImage& picture, const QImage& in) {
+  for (int top = 0; top + picture.height() <= in.height(); ++top)
+    for (int left = 0; left + picture.width() <= in.width(); ++left) {
+      bool same = true;
+      for (int y = 0; y < picture.height() && same; ++y)
+        for (int x = 0; x < picture.width() && same; ++x)
+          same = picture.pixel(x, y) == in.pixel(left + x, top + y);
+      if (same) return QPoint(left, top);
+    }
+  return std::nullopt;
+}
+
+// The error box: its message and the full stop added to it, as plain text in
+// the window's face and the desktop's text colour on the face, somewhere in
+// the box; where it stands, and the icon and the button, are the toolkit's.
+int CheckErrorBox(QRect client, const QString& message, const Colours& colours) {
+  const QImage shown = Screen(client);
+  const Text text{message + '.',
+                  Face(11),
+                  {1, 1, 400, 13},
+                  Qt::AlignLeft,
+                  QGuiApplication::palette().color(QPalette::WindowText),
+                  colours.face};
+  // The ink with a pixel of ground around it.
+  const QSize size(402, 15);
+  const QImage ink = Drawn(text, size).copy(InkBox(text, size).adjusted(-1, -1, 1, 1));
+  if (Find(ink, shown)) return 0;
+  return Report("error box", {QStringLiteral("no \"%1\" in %2 on %3 in the box")
+                                  .arg(text.text, Name(text.ink), Name(text.ground))});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication application(argc, argv);
+  const bool sized =
+      argc > 1 && (qstrcmp(argv[1], "window") == 0 || qstrcmp(argv[1], "errorbox") == 0);
+  if (argc != (sized ? 6 : 4)) {
+    std::fprintf(stderr,
+                 "usage: described-window window|errorbox X Y WIDTH HEIGHT\n"
+                 "       described-window pressed|list|tooltip X Y\n");
+    return 2;
+  }
+  const QString mode = QString::fromLatin1(argv[1]);
+  const QPoint at(std::atoi(argv[2]), std::atoi(argv[3]));
+  const Colours colours = DesktopColours();
+  if (mode == "window") {
+    const QImage shown = Screen({at, QSize(std::atoi(argv[4]), std::atoi(argv[5]))});
+    return Report("window", Compare(shown, OpenedWindow(shown.size(), colours, true)));
+  }
+  if (mode == "pressed") {
+    Expected d({25, 25}, colours);
+    d.Button({0, 0}, true);
+    return Report("pressed button", Compare(Screen({at + QPoint(326, 8), QSize(25, 25)}), d));
+  }
+  if (mode == "list") {
+    const QImage shown = Screen({at + QPoint(224, 93), QSize(41, 106)});
+    // The scroll bar, as wide as the toolkit's, is compared by its place only:
+    // no item ground there.
+    const int bar = 16;
+    Expected d = OpenedList(colours, bar);
+    const QRect scrollBar(40 - bar, 1, bar, 104);
+    QImage compared = shown;
+    QPainter(&compared).drawImage(scrollBar, d.Image(), scrollBar);
+    QStringList faults = Compare(compared, d);
+    int ground = 0;
+    for (int y = scrollBar.top(); y <= scrollBar.bottom(); ++y)
+      ground += shown.pixelColor(scrollBar.left(), y) == colours.white;
+    if (ground == scrollBar.height()) faults << QStringLiteral("no scroll bar");
+    return Report("opened list", faults);
+  }
+  if (mode == "tooltip") return CheckToolTip(at, colours);
+  if (mode == "errorbox")
+    return CheckErrorBox({at, QSize(std::atoi(argv[4]), std::atoi(argv[5]))},
+                         "'3,5' is not a valid floating point value", colours);
+  std::fprintf(stderr, "described-window: unknown mode %s\n", argv[1]);
+  return 2;
+}
