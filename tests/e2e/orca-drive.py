@@ -20,9 +20,10 @@ from orca_transcript import transcript  # noqa: E402
 
 ORCA, ORCA_LOG, SPEECHD_LOG, FEES = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 # A count is spoken before the events of the change have flooded Orca's
-# queue (that took seconds): well within this, on a loaded machine too.
-# Its time is printed; it is a measurement, not this test's verdict.
-PROMPT_MS = 1000
+# queue (that took seconds, or never came): well within this, on a loaded
+# machine too. Its time is printed; it is a measurement, not this test's
+# verdict.
+PROMPT_MS = 3000
 QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
 TAG = re.compile(r"<[^>]*>")
 
@@ -111,6 +112,18 @@ def opening(lines):
     return " | ".join(lines)
 
 
+def settle():
+    """Waits until Orca has said nothing new for a quarter of a second (at
+    most 5 s). A key that reaches Orca while it is still busy with the last
+    one's events is passed on to the window when Orca answers too late: a
+    flat-review key would then move the list."""
+    end, count, quiet_since = time.monotonic() + 5, len(queued()), time.monotonic()
+    while time.monotonic() < end and time.monotonic() - quiet_since < 0.25:
+        time.sleep(0.05)
+        if len(queued()) != count:
+            count, quiet_since = len(queued()), time.monotonic()
+
+
 def drive():
     """Presses each key once the speech before it has been given out."""
     # The opening: every part of it, in whatever order this Orca says them.
@@ -131,8 +144,8 @@ def drive():
     at, lines = len(opening(queued())), len(queued())
     for key, pattern, _ in STEPS[len(OPENING):]:
         if key:
+            settle()
             lines = len(queued())
-        if key:
             subprocess.run(["xdotool", "key", key], check=True)
         end = time.monotonic() + 10
         while True:
