@@ -7,9 +7,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 
 #include "toolkit/TColor.hpp"
 #include "toolkit/TGuard.hpp"
+#include "toolkit/TOuterBounds.hpp"
 #include "toolkit/TX11.hpp"
 
 namespace {
@@ -24,17 +26,6 @@ class Face : public QWidget {
     QPainter(this).fillRect(rect(), ColorToRGB(TColor::clBtnFace));
   }
 };
-
-// Whether a frame's margins can be those of a frame around the window. Qt
-// takes them from the window system, where any client can write them, and
-// works them out wrongly while the window manager is still framing the
-// window (the frame's size not yet known gives margins of minus the window).
-bool FitsAround(const QMargins& frame, TBounds outer) {
-  const long long across = static_cast<long long>(frame.left()) + frame.right();
-  const long long down = static_cast<long long>(frame.top()) + frame.bottom();
-  return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 &&
-         across < outer.Width && down < outer.Height;
-}
 
 }  // namespace
 
@@ -66,16 +57,43 @@ void TForm::SetFont(const TFont& font) {
 
 void TForm::SetBounds(TBounds outer) {
   outer_ = outer;
-  outerPending_ = placePending_ = true;
-  // A top-level window's position is its frame's, in scaled units: the
-  // nearest there is, until the window system takes the exact one.
-  const qreal ratio = screen()->devicePixelRatio();
-  move(qRound(outer.Left / ratio), qRound(outer.Top / ratio));
-  resize(outer.Width, outer.Height);
+  placePending_ = true;
+  Place({});  // without a frame until the window manager tells it
+}
+
+void TForm::Place(QMargins frame) {
+  // North-west gravity (Qt's for a window moved with its frame): the window
+  // asks for its frame's corner, and every window manager puts the frame
+  // there, also one that tells nothing of it beforehand.
+  const double scale = devicePixelRatio();
+  const QRect device({outer_.Left, outer_.Top}, TOuterBounds::ClientSize(outer_, frame, scale));
+  const QRect scaled = TOuterBounds::Unscaled(device, scale);
+  resize(scaled.size());
+  move(scaled.topLeft());
+  asked_ = device;
 }
 
 void TForm::DoCreate() {
   TGuard::Fire(OnCreate, this);
+}
+
+void TForm::setVisible(bool visible) {
+  if (visible && placePending_) MakeInItsPlace();
+  QScrollArea::setVisible(visible);
+}
+
+void TForm::MakeInItsPlace() {
+  placePending_ = false;
+  const std::optional<QMargins> frame = TX11::ExpectedFrame();
+  if (frame) Place(*frame);
+  create();
+  // Elsewhere than on X11 the platform knows its frame once the window
+  // exists: it draws it itself (Wayland), or it has a fixed one.
+  if (!frame) Place(windowHandle()->frameMargins() * devicePixelRatio());
+  // At a fractional scale Qt's units reach only some device pixels: the
+  // rest is asked for before the window is mapped.
+  const QRect made = TX11::Geometry(*windowHandle());
+  if (!made.isEmpty() && made != asked_) TX11::SetGeometry(*windowHandle(), asked_);
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -84,33 +102,12 @@ void TForm::showEvent(QShowEvent* event) {
   Client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
   if (activeControl_ && !focusWidget()) activeControl_->setFocus(Qt::OtherFocusReason);
   QScrollArea::showEvent(event);
-  FitOuterSize();
 }
 
 bool TForm::event(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) FitOuterSize();
-  if (type == QEvent::WindowActivate && activeControl_ && !focusWidget())
+  if (event->type() == QEvent::WindowActivate && activeControl_ && !focusWidget())
     activeControl_->setFocus(Qt::ActiveWindowFocusReason);
   return QScrollArea::event(event);
-}
-
-void TForm::FitOuterSize() {
-  QWindow* window = windowHandle();
-  if (!window) return;
-  // The frame is known only once the window manager has framed the window;
-  // until then (and without a window manager) the client area has the size.
-  const QMargins frame = window->frameMargins();
-  if (outerPending_ && !frame.isNull() && FitsAround(frame, outer_)) {
-    outerPending_ = false;
-    resize(outer_.Width - frame.left() - frame.right(),
-           outer_.Height - frame.top() - frame.bottom());
-    placePending_ = true;  // a resize may send Qt's rounded place again
-  }
-  if (placePending_ && isVisible()) {
-    placePending_ = false;
-    TX11::PlaceFrame(*window, {outer_.Left, outer_.Top});
-  }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
