@@ -5,7 +5,7 @@ SAN_BUILD  := build-san
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san run test test-fresh test-arch test-desktops fuzz fuzz-coverage bench bench-startup package clean
+.PHONY: deps build san run test test-random test-fresh test-arch test-desktops fuzz fuzz-coverage bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
@@ -31,6 +31,11 @@ test: build san
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) || failed="$$failed $(SAN_BUILD)"; \
 	if [ -n "$$failed" ]; then echo "make test: tests failed in:$$failed"; exit 1; fi; \
 	echo "make test: $(BUILD) and $(SAN_BUILD) passed"
+
+# A person using the window at random: RANDOM_SECONDS (60) long, with the
+# seed RANDOM_SEED (a fresh one unless given).
+test-random: build
+	bash tests/e2e/random-test $(BUILD)/velmora
 
 # The two commands on fresh Debian 12 and 13 roots, from a clean clone of the
 # committed tree (as root).

@@ -49,14 +49,16 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+# Roles are compared as roles: the bridge's names for them differ between
+# releases ("push button" on one, "button" on another).
 def role(node):
-    return node.getRoleName()
+    return node.getRole()
 
 
 if not wait_until(lambda: application() is not None, 10):
     sys.exit(f"FAIL: the program {PID} is not on the accessibility bus")
 app = application()
-frames = [w for w in app if w is not None and role(w) == "frame"]
+frames = [w for w in app if w is not None and role(w) == pyatspi.ROLE_FRAME]
 if len(frames) != 1:
     sys.exit(f"FAIL: windows {[(role(w), w.name) for w in app]}")
 frame = frames[0]
@@ -82,11 +84,11 @@ for node in controls:
               for t in (r.getTarget(i) for i in range(r.getNTargets()))]
     extra = f" labelled by {labels}" if labels else ""
     desc = f" ({node.description})" if node.description else ""
-    if role(node) != "list item":
+    if role(node) != pyatspi.ROLE_LIST_ITEM:
         print(f"  {role(node)} {node.name!r}{desc}{extra}")
 
 # The list: named by its prompt, its text the selected count, its items.
-combo = one("Het aantal gekozen programma's bedraagt", "combo box")
+combo = one("Het aantal gekozen programma's bedraagt", pyatspi.ROLE_COMBO_BOX)
 if combo is not None:
     check("list text", "34", text_of(combo))
     check("list items", [str(n) for n in range(5, 35)], [c.name for c in combo])
@@ -104,7 +106,7 @@ if combo is not None:
 for caption in ["Bereken uw registratiebedrag", "Bij 34 stuks ontvangt u 30% korting ",
                 "Vul het onderstaande bedrag in op uw registratieformulier", "Stuks ", "Euro",
                 "%", "Euro incl.Btw", "Uw registratiebedrag bedraagt: "]:
-    nodes = [n for n in by_name.get(caption, []) if role(n) == "label"]
+    nodes = [n for n in by_name.get(caption, []) if role(n) == pyatspi.ROLE_LABEL]
     if not nodes:
         failures.append(f"no label {caption!r}")
     elif text_of(nodes[0]) != caption:
@@ -121,7 +123,7 @@ FIELDS = {  # name: (opening text, unit, labelled by)
 }
 fields = {}
 for name, (opening, unit, label) in FIELDS.items():
-    field = one(name, "text")
+    field = one(name, pyatspi.ROLE_TEXT)
     if field is None:
         continue
     fields[name] = field
@@ -143,7 +145,7 @@ for name, (opening, unit, label) in FIELDS.items():
             failures.append(f"{name}: attribute run {start}..{end} at {offset}")
             break
 
-button = one("Berekenen", "push button")
+button = one("Berekenen", pyatspi.ROLE_PUSH_BUTTON)
 if button is not None:
     check("button description", "Berekenen", button.description)
     action = button.queryAction()
@@ -186,7 +188,7 @@ def on_event(event):
     source = event.source
     if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
         heard.append(("focus", source.name))
-    elif event.type.startswith("object:text-changed:insert") and role(source) == "combo box":
+    elif event.type.startswith("object:text-changed:insert") and role(source) == pyatspi.ROLE_COMBO_BOX:
         heard.append(("text", event.any_data))
 
 

@@ -7,6 +7,7 @@ read before must have been blank or that same row.
 
 Usage: random-person.py WINDOW_ID SEED SECONDS
 """
+import ctypes
 import random
 import subprocess
 import sys
@@ -35,6 +36,18 @@ TABLE = {
 ROWS = {tuple(v.split()): k for k, v in TABLE.items()}
 BLANK = (" ",) * 6
 
+xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+xlib.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_int, ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong,
+                              ctypes.c_ulong]
+xlib.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
 rng = random.Random(SEED)
 log = []
 
@@ -43,14 +56,44 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True)
 
 
-def origin():
+def window_info():
     out = subprocess.run(["xwininfo", "-id", WINDOW], check=True, capture_output=True, text=True).stdout
     values = {}
     for line in out.splitlines():
         if ":" in line:
             key, _, value = line.strip().partition(":")
             values[key] = value.strip()
+    return values
+
+
+def origin():
+    values = window_info()
     return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+
+
+def shown():
+    values = window_info()
+    return int(values["Width"]), int(values["Height"]), values["Map State"]
+
+
+def pointer_settled():
+    """Waits until no grab holds the pointer. A window manager's
+    click-to-focus grab holds a click's events, not the keyboard's: keys sent
+    before the click reached the window could overtake it."""
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise SystemExit("FAIL: no display for the pointer check")
+    try:
+        root = xlib.XDefaultRootWindow(display)
+        deadline = time.monotonic() + 10
+        while xlib.XGrabPointer(display, root, False, 0, 1, 1, 0, 0, 0) != 0:  # GrabSuccess
+            if time.monotonic() > deadline:
+                raise SystemExit(f"FAIL: the pointer stayed grabbed (seed {SEED})")
+            time.sleep(0.01)
+        xlib.XUngrabPointer(display, 0)
+        xlib.XSync(display, False)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def clipboard():
@@ -58,11 +101,18 @@ def clipboard():
                           text=True).stdout
 
 
-def copy(*keys):
+def copy(*keys, before=None):
+    """Sends the keys and returns what they put on the clipboard. Where
+    before is given, it and the keys (which must do the same each time) are
+    sent anew every half second: a window that the window manager has just
+    given back drops what reaches it before it knows it is active."""
     sentinel = "(nothing copied)"
     subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=sentinel, text=True, check=True)
-    xdotool("key", "--clearmodifiers", *keys)
-    for _ in range(50):
+    for attempt in range(50):
+        if attempt == 0 or (before and attempt % 10 == 0):
+            if before:
+                before()
+            xdotool("key", "--clearmodifiers", *keys)
         text = clipboard()
         if text != sentinel:
             return text
@@ -71,18 +121,40 @@ def copy(*keys):
 
 
 def back_to_normal():
-    """Closes an opened list, gives the window its normal size and the focus."""
+    """Closes an opened list, gives the window its normal size and the focus,
+    and waits until the window is shown so: a click sent before would land
+    where the smaller, scrolled window had its controls. A window just given
+    back after a minimise takes a moment more that no property shows: a click
+    into it at once can leave its button held."""
     xdotool("key", "Escape")
     xdotool("windowsize", WINDOW, 407, 314)
     xdotool("windowactivate", "--sync", WINDOW)
+    wait_until(lambda: shown() == (407, 314, "IsViewable") and focused() == WINDOW,
+               "the normal size and the focus")
     time.sleep(0.2)
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + 10
+    while not condition():
+        if time.monotonic() > deadline:
+            raise SystemExit(f"FAIL: the window never had {what} (seed {SEED})")
+        time.sleep(0.05)
+
+
+def focused():
+    return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
+                          text=True).stdout.strip()
 
 
 def read_fields():
     x, y = origin()
-    xdotool("mousemove", x + 230, y + 242, "click", 1)  # into Edit4: places the caret only
-    time.sleep(0.1)
-    texts = [copy("ctrl+a", "ctrl+c")]
+
+    def into_edit4():  # places the caret only
+        xdotool("mousemove", x + 230, y + 242, "click", 1)
+        pointer_settled()
+
+    texts = [copy("ctrl+a", "ctrl+c", before=into_edit4)]
     texts += [copy("Tab", "ctrl+c") for _ in range(5)]  # Edit1, Edit2, Edit3, Edit5, Edit6
     return tuple(texts)
 
@@ -90,7 +162,6 @@ def read_fields():
 def click_button():
     x, y = origin()
     xdotool("mousemove", x + 338, y + 20, "click", 1)
-    time.sleep(0.2)
 
 
 def check():

@@ -157,6 +157,29 @@ window_of() {
   return 1
 }
 
+# Activates window $1 and waits until it has the keyboard's focus, so that
+# keys sent next reach it.
+focus_window() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = $1 ]"
+}
+
+# Clicks the calculate button at ($1, $2) with the focus in the list, and
+# waits until the click has reached the program. A window manager's
+# click-to-focus grab holds the pointer's events, not the keyboard's, so keys
+# sent right after a click can arrive before it: the click has arrived once
+# the field after the list is no longer blank. Prints that field's text;
+# the focus is in the list again.
+calculate_at() {
+  xdotool mousemove "$1" "$2" click 1
+  local text
+  for _ in $(seq 20); do
+    text=$(copy_with Tab ctrl+c shift+Tab) || return 1
+    [ "$text" != " " ] && { printf '%s' "$text"; return 0; }
+  done
+  return 1
+}
+
 # A window's client area on the screen: "x y width height".
 client_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
