@@ -1,5 +1,6 @@
 #include "toolkit/TForm.hpp"
 
+#include <qpa/qplatformwindow.h>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -78,8 +79,14 @@ void TForm::DoCreate() {
 }
 
 void TForm::setVisible(bool visible) {
-  if (visible && placePending_) MakeInItsPlace();
-  QScrollArea::setVisible(visible);
+  if (!visible || !placePending_) return QScrollArea::setVisible(visible);
+  MakeInItsPlace();
+  // Scaled, Qt asks the window manager to size the window in steps of its
+  // scaled unit rounded to device pixels, which snaps the exact size to a
+  // neighbour. The steps are dropped before the window manager reads them.
+  const TX11::ServerHold hold;
+  QScrollArea::setVisible(true);
+  TX11::DropSizeSteps(*windowHandle());
 }
 
 void TForm::MakeInItsPlace() {
@@ -91,9 +98,10 @@ void TForm::MakeInItsPlace() {
   // exists: it draws it itself (Wayland), or it has a fixed one.
   if (!frame) Place(windowHandle()->frameMargins() * devicePixelRatio());
   // At a fractional scale Qt's units reach only some device pixels: the
-  // rest is asked for before the window is mapped.
-  const QRect made = TX11::Geometry(*windowHandle());
-  if (!made.isEmpty() && made != asked_) TX11::SetGeometry(*windowHandle(), asked_);
+  // exact rectangle is given to the native window itself before it is
+  // mapped, so that the size hints the window manager reads say it too.
+  QPlatformWindow* native = windowHandle()->handle();
+  if (TX11::Runs() && native->geometry() != asked_) native->setGeometry(asked_);
 }
 
 void TForm::showEvent(QShowEvent* event) {

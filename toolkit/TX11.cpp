@@ -51,6 +51,11 @@ std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_window_t win
   return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// ICCCM's WM_SIZE_HINTS: 18 values, the first its flags.
+constexpr std::uint32_t kSizeHintsLength = 18;
+constexpr std::uint32_t kResizeSteps = 1U << 6;  // PResizeInc
+constexpr std::uint32_t kBaseSize = 1U << 8;     // PBaseSize
+
 bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
   return !Values(connection, root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1).empty();
 }
@@ -125,29 +130,31 @@ std::optional<QMargins> ExpectedFrame() {
   return extents.value_or(QMargins());
 }
 
-QRect Geometry(const QWindow& window) {
-  xcb_connection_t* connection = Connection();
-  if (!connection) return {};
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  const auto size =
-      Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-  const auto place = Own(xcb_translate_coordinates_reply(
-      connection, xcb_translate_coordinates(connection, id, Root(connection), 0, 0), nullptr));
-  if (!size || !place) return {};
-  return {place->dst_x, place->dst_y, size->width, size->height};
+bool Runs() {
+  return Connection() != nullptr;
 }
 
-void SetGeometry(const QWindow& window, QRect client) {
+ServerHold::ServerHold() {
+  if (xcb_connection_t* connection = Connection()) xcb_grab_server(connection);
+}
+
+ServerHold::~ServerHold() {
   xcb_connection_t* connection = Connection();
   if (!connection) return;
-  const std::uint32_t values[] = {
-      static_cast<std::uint32_t>(client.x()), static_cast<std::uint32_t>(client.y()),
-      static_cast<std::uint32_t>(client.width()), static_cast<std::uint32_t>(client.height())};
-  xcb_configure_window(connection, static_cast<xcb_window_t>(window.winId()),
-                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                           XCB_CONFIG_WINDOW_HEIGHT,
-                       values);
+  xcb_ungrab_server(connection);
   xcb_flush(connection);
+}
+
+void DropSizeSteps(const QWindow& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  std::vector<std::uint32_t> hints =
+      Values(connection, id, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS, kSizeHintsLength);
+  if (hints.size() != kSizeHintsLength) return;
+  hints[0] &= ~(kResizeSteps | kBaseSize);  // the flags say which fields count
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS,
+                      XCB_ATOM_WM_SIZE_HINTS, 32, kSizeHintsLength, hints.data());
 }
 
 void SetIconName(const QWindow& window, const QString& name) {

@@ -1,8 +1,7 @@
 // What the window needs of X11 that Qt's public interface does not give:
 // the frame the window manager will put around a window, known before the
-// window is mapped; a window's geometry in device pixels (Qt's is in scaled
-// units, which at 150 % cannot reach every pixel); and the icon name older
-// task bars read. Elsewhere than on X11 each call does nothing.
+// window is mapped, and the icon name older task bars read. Elsewhere
+// than on X11 each call does nothing.
 #pragma once
 
 #include <QMargins>
@@ -20,11 +19,22 @@ namespace TX11 {
 // nothing at all where the window system is not X11.
 std::optional<QMargins> ExpectedFrame();
 
-// The window's client area on the screen, in device pixels, as the server
-// has it; an empty rectangle where there is no X11 window.
-QRect Geometry(const QWindow& window);
-// Asks for the window's client area at `client`, in device pixels.
-void SetGeometry(const QWindow& window, QRect client);
+// Whether the window system is X11.
+bool Runs();
+
+// Keeps every other client waiting, the window manager included, while it
+// lives.
+class ServerHold {
+ public:
+  ServerHold();
+  ~ServerHold();
+  ServerHold(const ServerHold&) = delete;
+  ServerHold& operator=(const ServerHold&) = delete;
+};
+
+// Removes the size steps and base size from the window's WM_NORMAL_HINTS:
+// the window takes any size in device pixels.
+void DropSizeSteps(const QWindow& window);
 
 // WM_ICON_NAME, beside the _NET_WM_ICON_NAME that Qt writes.
 void SetIconName(const QWindow& window, const QString& name);
