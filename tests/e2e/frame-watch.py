@@ -6,8 +6,8 @@ whether every pixel of its client area is painted.
   frame-watch.py watch LOG         logs every top-level window's creation,
                                    map, move and resize until stopped; its
                                    first line is "ready"
-  frame-watch.py report LOG CLIENT the client's frame when it and its frame
-                                   first both show, at the end, and how often
+  frame-watch.py report LOG CLIENT the client's visible frame when it and its
+                                   frame first both show, at the end, and how often
                                    frame or client changed after the first:
                                    "first X Y W H CW CH", "final ...",
                                    "changes N"
@@ -73,10 +73,31 @@ def top_level_of(d, window_id):
         window = parent
 
 
+def invisible_border(d, client, frame):
+    """What of the frame window a person cannot see (the shadows of mutter
+    and marco): the frame window's edges beyond _NET_FRAME_EXTENTS, the
+    visible frame the window manager tells; left, top, right, bottom."""
+    if frame == client:
+        return (0, 0, 0, 0)
+    window = d.create_resource_object("window", client)
+    extents = window.get_full_property(d.intern_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+    if extents is None or len(extents.value) != 4:
+        return (0, 0, 0, 0)
+    left, right, top, bottom = extents.value
+    g = window.get_geometry()
+    frame_window = d.create_resource_object("window", frame)
+    at = frame_window.translate_coords(window, 0, 0)  # the client's corner in the frame
+    f = frame_window.get_geometry()
+    inset = (at.x - left, at.y - top, f.width - g.width - at.x - right,
+             f.height - g.height - at.y - bottom)
+    return inset if min(inset) >= 0 else (0, 0, 0, 0)
+
+
 def report(log_path, client):
     d = display.Display()
     root = d.screen().root.id
     frame = top_level_of(d, client)
+    left, top, right, bottom = invisible_border(d, client, frame)
     geometry = {}  # frame: x y w h on the root, border width
     size = None  # the client's
     mapped = set()
@@ -90,12 +111,14 @@ def report(log_path, client):
         before = (geometry.get(frame), size)
         if kind == "create" and window == frame:
             x, y, w, h, bw = map(int, words[3:8])
-            geometry[frame] = (x, y, w + 2 * bw, h + 2 * bw)
+            geometry[frame] = (x + left, y + top, w + 2 * bw - left - right,
+                               h + 2 * bw - top - bottom)
         elif kind == "configure":
             on, x, y, w, h, bw = int(words[2]), *map(int, words[4:9])
             window = int(words[3])
             if window == frame and (on == root or frame == client):
-                geometry[frame] = (x, y, w + 2 * bw, h + 2 * bw)
+                geometry[frame] = (x + left, y + top, w + 2 * bw - left - right,
+                                   h + 2 * bw - top - bottom)
             if window == client:
                 size = (w, h)
         elif kind == "map":
@@ -103,7 +126,10 @@ def report(log_path, client):
         elif kind == "unmap":
             mapped.discard(window)
         state = (geometry.get(frame), size)
-        if first is None and {frame, client} <= mapped and state[0] and state[1]:
+        # A frame smaller than its client shows none of it yet (kwin maps
+        # its frame at 1 x 1 before it sizes it).
+        if (first is None and {frame, client} <= mapped and state[0] and state[1]
+                and state[0][2] >= state[1][0] and state[0][3] >= state[1][1]):
             first = state
         elif first is not None and state != before:
             changes += 1

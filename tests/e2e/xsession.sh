@@ -75,7 +75,10 @@ start_window_manager() {
     kwin-x11) QT_QPA_PLATFORM=xcb kwin_x11 >"$log" 2>&1 & ;;
     icewm) icewm >"$log" 2>&1 & ;;
     fluxbox) fluxbox >"$log" 2>&1 & ;;
-    fvwm) fvwm >"$log" 2>&1 & ;;
+    fvwm)
+      # Its own start-up screen would cover the windows.
+      echo 'Style * ClickToFocus' >"$x_tmp/fvwm.config"
+      fvwm -f "$x_tmp/fvwm.config" >"$log" 2>&1 & ;;
     *) fail "no window manager named $name" ;;
   esac
   x_pids+=($!)
