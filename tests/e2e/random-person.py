@@ -7,13 +7,14 @@ read before must have been blank or that same row.
 
 Usage: random-person.py WINDOW_ID SEED SECONDS
 """
-import ctypes
+import os
 import random
 import subprocess
 import sys
 import time
 
 WINDOW, SEED, SECONDS = sys.argv[1], int(sys.argv[2]), float(sys.argv[3])
+POINTER_SETTLED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pointer-settled")
 
 # The fee table: count -> Edit4 (total), Edit1, Edit2, Edit3, Edit5, Edit6.
 TABLE = {
@@ -35,18 +36,6 @@ TABLE = {
 }
 ROWS = {tuple(v.split()): k for k, v in TABLE.items()}
 BLANK = (" ",) * 6
-
-xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
-xlib.XOpenDisplay.restype = ctypes.c_void_p
-xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-xlib.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint,
-                              ctypes.c_int, ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong,
-                              ctypes.c_ulong]
-xlib.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
 rng = random.Random(SEED)
 log = []
@@ -77,23 +66,7 @@ def shown():
 
 
 def pointer_settled():
-    """Waits until no grab holds the pointer. A window manager's
-    click-to-focus grab holds a click's events, not the keyboard's: keys sent
-    before the click reached the window could overtake it."""
-    display = xlib.XOpenDisplay(None)
-    if not display:
-        raise SystemExit("FAIL: no display for the pointer check")
-    try:
-        root = xlib.XDefaultRootWindow(display)
-        deadline = time.monotonic() + 10
-        while xlib.XGrabPointer(display, root, False, 0, 1, 1, 0, 0, 0) != 0:  # GrabSuccess
-            if time.monotonic() > deadline:
-                raise SystemExit(f"FAIL: the pointer stayed grabbed (seed {SEED})")
-            time.sleep(0.01)
-        xlib.XUngrabPointer(display, 0)
-        xlib.XSync(display, False)
-    finally:
-        xlib.XCloseDisplay(display)
+    subprocess.run([POINTER_SETTLED], check=True)
 
 
 def clipboard():

@@ -171,10 +171,12 @@ focus_window() {
 # waits until the click has reached the program. A window manager's
 # click-to-focus grab holds the pointer's events, not the keyboard's, so keys
 # sent right after a click can arrive before it: the click has arrived once
-# the field after the list is no longer blank. Prints that field's text;
-# the focus is in the list again.
+# no grab holds the pointer (for up to $3 seconds, 10, where clicks are
+# queued) and the field after the list is no longer blank. Prints that
+# field's text; the focus is in the list again.
 calculate_at() {
   xdotool mousemove "$1" "$2" click 1
+  "$(dirname "${BASH_SOURCE[0]}")/pointer-settled" "${3:-10}" || return 1
   local text
   for _ in $(seq 20); do
     text=$(copy_with Tab ctrl+c shift+Tab) || return 1
