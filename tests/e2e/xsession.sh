@@ -93,6 +93,9 @@ start_xwayland_session() {
   export XDG_RUNTIME_DIR="$x_tmp/runtime" HOME="$x_tmp/home" GSETTINGS_BACKEND=memory
   mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
   unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+  # mutter's and kwin's logs never name their XWayland's display: a command
+  # each starts is told it, and stays until the session stops it.
+  local tell_display='printf "%s\n" "$$" "$DISPLAY" "$XAUTHORITY" >"$0"; exec sleep infinity'
   case "$name" in
     weston)
       weston --backend=headless-backend.so --use-pixman --xwayland --socket=wayland-velmora \
@@ -100,20 +103,32 @@ start_xwayland_session() {
     mutter)
       start_session_bus
       mutter --headless --wayland --virtual-monitor "$size" --wayland-display=wayland-velmora \
-        --sm-disable >"$log" 2>&1 & ;;
+        --sm-disable -- sh -c "$tell_display" "$x_tmp/xwayland" >"$log" 2>&1 & ;;
     kwin)
+      # A copy: the installed one carries a file capability that a
+      # container may not grant, and then does not start at all.
       start_session_bus
-      kwin_wayland --virtual --xwayland --width "${size%x*}" --height "${size#*x}" \
-        --socket wayland-velmora >"$log" 2>&1 & ;;
+      cp /usr/bin/kwin_wayland "$x_tmp/kwin_wayland"
+      "$x_tmp/kwin_wayland" --virtual --xwayland --width "${size%x*}" --height "${size#*x}" \
+        --socket wayland-velmora "sh -c '$tell_display' '$x_tmp/xwayland'" >"$log" 2>&1 & ;;
     *) fail "no compositor named $name" ;;
   esac
   x_pids+=($!)
   export WAYLAND_DISPLAY=wayland-velmora
-  local number
-  wait_for 200 sh -c "grep -oE 'display :?[0-9]+' '$log' | head -1 | grep -oE '[0-9]+\$' >'$x_tmp/display.number'" \
-    || fail "$name started no XWayland: $(cat "$log")"
-  number=$(cat "$x_tmp/display.number")
-  export DISPLAY=":$number"
+  if [ "$name" = weston ]; then
+    local number
+    wait_for 200 sh -c "grep -oE 'display :?[0-9]+' '$log' | head -1 | grep -oE '[0-9]+\$' >'$x_tmp/display.number'" \
+      || fail "$name started no XWayland: $(cat "$log")"
+    number=$(cat "$x_tmp/display.number")
+    export DISPLAY=":$number"
+  else
+    wait_for 200 sh -c "[ \$(wc -l <'$x_tmp/xwayland') = 3 ]" || fail "$name started no XWayland: $(cat "$log")"
+    local keeper
+    { read -r keeper && read -r DISPLAY && read -r XAUTHORITY; } <"$x_tmp/xwayland"
+    x_pids+=("$keeper")
+    export DISPLAY
+    if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
+  fi
   wait_until_managing || fail "$name's XWayland manages no window: $(cat "$log")"
 }
 
