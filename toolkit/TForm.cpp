@@ -101,7 +101,12 @@ void TForm::MakeInItsPlace() {
   // exact rectangle is given to the native window itself before it is
   // mapped, so that the size hints the window manager reads say it too.
   QPlatformWindow* native = windowHandle()->handle();
-  if (TX11::Runs() && native->geometry() != asked_) native->setGeometry(asked_);
+  if (TX11::Runs() && native->geometry() != asked_) {
+    // Past the window manager: some (Weston's) take a request before the
+    // map for a move to a place of their own.
+    const TX11::WindowManagerBypass bypass(*windowHandle());
+    native->setGeometry(asked_);
+  }
 }
 
 void TForm::showEvent(QShowEvent* event) {

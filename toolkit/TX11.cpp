@@ -109,6 +109,14 @@ std::optional<QMargins> AwaitFrameExtents(xcb_connection_t* connection, xcb_wind
   return std::nullopt;
 }
 
+void SetOverrideRedirect(const QWindow& window, bool on) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const std::uint32_t value = on ? 1 : 0;
+  xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window.winId()),
+                               XCB_CW_OVERRIDE_REDIRECT, &value);
+}
+
 }  // namespace
 
 namespace TX11 {
@@ -143,6 +151,14 @@ ServerHold::~ServerHold() {
   if (!connection) return;
   xcb_ungrab_server(connection);
   xcb_flush(connection);
+}
+
+WindowManagerBypass::WindowManagerBypass(const QWindow& window) : window_(window) {
+  SetOverrideRedirect(window_, true);
+}
+
+WindowManagerBypass::~WindowManagerBypass() {
+  SetOverrideRedirect(window_, false);
 }
 
 void DropSizeSteps(const QWindow& window) {

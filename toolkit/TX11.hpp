@@ -32,6 +32,19 @@ class ServerHold {
   ServerHold& operator=(const ServerHold&) = delete;
 };
 
+// While it lives, the unmapped window's requests reach the server without
+// the window manager (override-redirect).
+class WindowManagerBypass {
+ public:
+  explicit WindowManagerBypass(const QWindow& window);
+  ~WindowManagerBypass();
+  WindowManagerBypass(const WindowManagerBypass&) = delete;
+  WindowManagerBypass& operator=(const WindowManagerBypass&) = delete;
+
+ private:
+  const QWindow& window_;
+};
+
 // Removes the size steps and base size from the window's WM_NORMAL_HINTS:
 // the window takes any size in device pixels.
 void DropSizeSteps(const QWindow& window);

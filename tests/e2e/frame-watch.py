@@ -15,6 +15,9 @@ whether every pixel of its client area is painted.
                                    every client pixel right of or below the
                                    controls' extent has the face colour, read
                                    at (FACE_X, FACE_Y) among the controls
+  frame-watch.py plain X Y W H      a plain X client's window, named "plain":
+                                   made at that place and size, mapped, and
+                                   kept until stopped
   frame-watch.py tooltip LOG SINCE the seconds from SINCE (time.time()) to the
                                    first map of a window that bypasses the
                                    window manager
@@ -164,6 +167,18 @@ def painted(client, face_x, face_y, extent_w, extent_h):
     print("painted", g.width, g.height)
 
 
+def plain(x, y, width, height):
+    d = display.Display()
+    window = d.screen().root.create_window(x, y, width, height, 0, X.CopyFromParent,
+                                           background_pixel=d.screen().white_pixel)
+    window.set_wm_name("plain")
+    window.set_wm_normal_hints(flags=1 | 2, x=x, y=y, width=width, height=height)  # US*
+    window.map()
+    d.flush()
+    while True:
+        d.next_event()
+
+
 def tooltip(log_path, since):
     bypassing = set()
     for line in open(log_path):
@@ -186,6 +201,8 @@ if __name__ == "__main__":
         report(args[0], int(args[1], 0))
     elif command == "painted":
         painted(int(args[0], 0), *map(int, args[1:5]))
+    elif command == "plain":
+        plain(*map(int, args[0:4]))
     elif command == "tooltip":
         tooltip(args[0], float(args[1]))
     else:

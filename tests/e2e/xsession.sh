@@ -11,8 +11,18 @@ x_pids=()
 stop_x_session() {
   local pid
   for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${x_pids[@]}"; do
+    # One that does not end when told (fluxbox, once its server is gone) is
+    # made to.
+    wait_for 30 has_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$x_tmp"
+}
+
+# Whether process $1 has ended: gone, or a child not yet waited for.
+has_ended() {
+  [ ! -e "/proc/$1/stat" ] || [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" = Z ]
 }
 trap stop_x_session EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../fail.sh"
