@@ -52,6 +52,9 @@ def watch(log_path):
                     g = e.window.get_geometry()
                     log.write(f"{now} configure {e.window.id} {e.window.id} {g.x} {g.y} "
                               f"{g.width} {g.height} {g.border_width}\n")
+                    # Mapped before it was followed: its own map went unseen.
+                    if e.window.get_attributes().map_state != X.IsUnmapped:
+                        log.write(f"{now} map {e.window.id}\n")
                 except Exception:
                     pass
             elif e.type == X.ConfigureNotify:
