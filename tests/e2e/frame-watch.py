@@ -15,6 +15,7 @@ whether every pixel of its client area is painted.
                                    every client pixel right of or below the
                                    controls' extent has the face colour, read
                                    at (FACE_X, FACE_Y) among the controls
+  frame-watch.py maximise CLIENT   asks the window manager to maximise it
   frame-watch.py plain X Y W H      a plain X client's window, named "plain":
                                    made at that place and size, mapped, and
                                    kept until stopped
@@ -25,7 +26,7 @@ whether every pixel of its client area is painted.
 import sys
 import time
 
-from Xlib import X, display, error
+from Xlib import X, display, error, protocol
 
 
 def watch(log_path):
@@ -170,6 +171,19 @@ def painted(client, face_x, face_y, extent_w, extent_h):
     print("painted", g.width, g.height)
 
 
+def maximise(client):
+    d = display.Display()
+    window = d.create_resource_object("window", client)
+    state = d.intern_atom("_NET_WM_STATE")
+    add = 1
+    both = [d.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ"), d.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT")]
+    message = protocol.event.ClientMessage(window=window, client_type=state,
+                                           data=(32, [add, *both, 1, 0]))
+    d.screen().root.send_event(message, event_mask=X.SubstructureRedirectMask |
+                               X.SubstructureNotifyMask)
+    d.flush()
+
+
 def plain(x, y, width, height):
     d = display.Display()
     window = d.screen().root.create_window(x, y, width, height, 0, X.CopyFromParent,
@@ -204,6 +218,8 @@ if __name__ == "__main__":
         report(args[0], int(args[1], 0))
     elif command == "painted":
         painted(int(args[0], 0), *map(int, args[1:5]))
+    elif command == "maximise":
+        maximise(int(args[0], 0))
     elif command == "plain":
         plain(*map(int, args[0:4]))
     elif command == "tooltip":
