@@ -50,11 +50,13 @@ def watch(log_path):
                 log.write(f"{now} create {e.window.id} {e.x} {e.y} {e.width} {e.height} "
                           f"{e.border_width} {int(e.override)}\n")
                 try:
+                    # Mapped before it was followed, its own map went
+                    # unseen; asked first, so that the geometry is no older.
+                    mapped = e.window.get_attributes().map_state != X.IsUnmapped
                     g = e.window.get_geometry()
                     log.write(f"{now} configure {e.window.id} {e.window.id} {g.x} {g.y} "
                               f"{g.width} {g.height} {g.border_width}\n")
-                    # Mapped before it was followed: its own map went unseen.
-                    if e.window.get_attributes().map_state != X.IsUnmapped:
+                    if mapped:
                         log.write(f"{now} map {e.window.id}\n")
                 except Exception:
                     pass
