@@ -47,7 +47,7 @@ DESKTOPS := none openbox i3 i3-floating xfwm4 metacity marco mutter-x11 kwin-x11
   fluxbox fvwm weston mutter kwin
 test-desktops: build
 	@scripts/install-deps desktops
-	tests/e2e/desktops-test $(BUILD)/velmora $(DESKTOPS)
+	JUDGE_WESTON_PLACE=1 tests/e2e/desktops-test $(BUILD)/velmora $(DESKTOPS)
 
 # The fee library's tests on arm64, armhf and i386, cross-built, under qemu.
 test-arch:
