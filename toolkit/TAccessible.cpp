@@ -1,19 +1,27 @@
 #include "toolkit/TAccessible.hpp"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
+#include <QStyleOptionComboBox>
+#include <QTimer>
+#include <algorithm>
+#include <array>
 #include <vector>
 
+#include "toolkit/TAtSpiGuard.hpp"
 #include "toolkit/TComboBox.hpp"
 #include "toolkit/TEdit.hpp"
 #include "toolkit/TForm.hpp"
 #include "toolkit/TLabel.hpp"
 #include "toolkit/TPanel.hpp"
+#include "toolkit/TTextSegments.hpp"
 
 namespace {
 
-// The control a caption names or qualifies, or none for other widgets.
+// The control a caption names, or none for other widgets.
 QWidget* FocusControlOf(const QObject* object) {
   if (const auto* label = dynamic_cast<const TLabel*>(object)) return label->FocusControl();
   if (const auto* panel = dynamic_cast<const TPanel*>(object)) return panel->FocusControl();
@@ -42,12 +50,31 @@ Relations LabelsOf(const QWidget* control, QAccessible::Relation match) {
 
 // Text that can be read and never changed: there is no editable-text
 // interface. Nothing is selected and there is no caret, unless a control
-// that has them says otherwise.
+// that has them says otherwise. Every offset, in the text or not, has an
+// answer at once.
 class ReadOnlyText : public QAccessibleTextInterface {
  public:
   virtual QString WholeText() const = 0;
+  // The widget that shows the text, and where its first character starts
+  // (left, top and line height, in the widget's coordinates).
+  virtual const QWidget* Shower() const = 0;
+  virtual QRect LineStart() const = 0;
 
-  QString text(int start, int end) const override { return WholeText().mid(start, end - start); }
+  QString text(int start, int end) const override {
+    return TTextSegments::Slice(WholeText(), start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                           int* end) const override {
+    return Piece(offset, kind, TTextSegments::TWhich::Before, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                       int* end) const override {
+    return Piece(offset, kind, TTextSegments::TWhich::At, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                          int* end) const override {
+    return Piece(offset, kind, TTextSegments::TWhich::After, start, end);
+  }
   int characterCount() const override { return static_cast<int>(WholeText().size()); }
   // One run of attributes, the whole text: a reader asking about any offset
   // reads all of it.
@@ -65,19 +92,55 @@ class ReadOnlyText : public QAccessibleTextInterface {
   void setSelection(int, int, int) override {}
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+
+  // Where the character is on the screen, as the widget draws it; none for
+  // an offset outside the text.
+  QRect characterRect(int offset) const override {
+    const QString text = WholeText();
+    if (offset < 0 || offset >= text.size()) return {};
+    const QFontMetrics metrics = Shower()->fontMetrics();
+    const QRect line = LineStart();
+    const QRect character(line.left() + metrics.horizontalAdvance(text.left(offset)), line.top(),
+                          metrics.horizontalAdvance(text.mid(offset, 1)), line.height());
+    return QRect(Shower()->mapToGlobal(character.topLeft()), character.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    for (int offset = 0; offset < characterCount(); ++offset)
+      if (characterRect(offset).contains(point)) return offset;
+    return -1;
+  }
+
+ private:
+  QString Piece(int offset, QAccessible::TextBoundaryType kind, TTextSegments::TWhich which,
+                int* start, int* end) const {
+    const QString text = WholeText();
+    const TTextSegments::TSegment piece = TTextSegments::Find(text, offset, kind, which);
+    *start = piece.Start;
+    *end = piece.End;
+    return text.mid(piece.Start, piece.End - piece.Start);
+  }
 };
 
-// A caption: a label or a panel, static text named by its caption.
+constexpr char kHeadingProperty[] = "velmoraHeading";
+
+// A caption: a label or a panel, static text named by its caption, or a
+// heading.
 class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
  public:
   // A panel without a caption only fills its place.
-  explicit CaptionAccessible(QWidget* widget)
-      : QAccessibleWidget(
-            widget, CaptionOf(widget).isEmpty() ? QAccessible::Client : QAccessible::StaticText) {}
+  explicit CaptionAccessible(QWidget* widget) : QAccessibleWidget(widget, RoleOf(widget)) {}
 
   QString WholeText() const override { return CaptionOf(widget()); }
+  const QWidget* Shower() const override { return widget(); }
+  QRect LineStart() const override {
+    const int height = widget()->fontMetrics().height();
+    const auto* panel = dynamic_cast<const TPanel*>(widget());
+    if (!panel) return {0, 0, 0, height};  // a label draws from its corner
+    // A panel centres its caption inside its bevel.
+    const int inner = panel->width() - 2;
+    const int width = panel->fontMetrics().horizontalAdvance(WholeText());
+    return {1 + (inner - width) / 2, panel->CaptionTop(), 0, height};
+  }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return WholeText();
     return QAccessibleWidget::text(t);
@@ -94,6 +157,13 @@ class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
+
+ private:
+  static QAccessible::Role RoleOf(const QWidget* widget) {
+    if (CaptionOf(widget).isEmpty()) return QAccessible::Client;
+    return widget->property(kHeadingProperty).toBool() ? QAccessible::Heading
+                                                       : QAccessible::StaticText;
+  }
 };
 
 // A result field: its text can be read, selected and copied, not changed.
@@ -103,6 +173,12 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
 
   TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
   QString WholeText() const override { return Edit()->text(); }
+  const QWidget* Shower() const override { return widget(); }
+  // A line edit draws its text two pixels inside its contents.
+  QRect LineStart() const override {
+    const QRect field = Edit()->contentsRect();
+    return {field.left() + 2, field.top(), 0, field.height()};
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return WholeText();
@@ -135,20 +211,14 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
   int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
   void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int) override { Edit()->deselect(); }
-  void setSelection(int, int start, int end) override { Edit()->setSelection(start, end - start); }
-  int cursorPosition() const override { return Edit()->cursorPosition(); }
-  void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
-  QRect characterRect(int offset) const override {
-    const QFontMetrics metrics = Edit()->fontMetrics();
-    const QString text = WholeText();
-    const int left = metrics.horizontalAdvance(text.left(offset));
-    const QRect field = Edit()->contentsRect();
-    const QRect character(field.left() + 2 + left, field.top(),
-                          metrics.horizontalAdvance(text.mid(offset, 1)), field.height());
-    return QRect(Edit()->mapToGlobal(character.topLeft()), character.size());
+  void setSelection(int, int start, int end) override {
+    const int length = characterCount();
+    const int from = std::clamp(start, 0, length);
+    Edit()->setSelection(from, std::clamp(end, from, length) - from);
   }
-  int offsetAtPoint(const QPoint& point) const override {
-    return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+  int cursorPosition() const override { return Edit()->cursorPosition(); }
+  void setCursorPosition(int position) override {
+    Edit()->setCursorPosition(std::clamp(position, 0, characterCount()));
   }
 };
 
@@ -187,6 +257,8 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     s.selectable = true;
     s.selected = combo_ && combo_->currentIndex() == index_;
     s.invisible = !combo_ || !combo_->view()->isVisible();
+    s.focusable = true;
+    s.focused = s.selected && s.invisible && combo_->hasFocus();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -205,22 +277,50 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   int index_;
 };
 
-// The list: named by its prompt, its value the selected item's text.
-class ComboBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#define VELMORA_SELECTION_INTERFACE 1
+#endif
+
+// The list: named by its prompt, its value the selected item's text, which
+// is also its one selected child where Qt tells of selections.
+class ComboBoxAccessible : public QAccessibleWidget,
+                           public ReadOnlyText
+#ifdef VELMORA_SELECTION_INTERFACE
+    ,
+                           public QAccessibleSelectionInterface
+#endif
+{
  public:
   explicit ComboBoxAccessible(TComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
   ~ComboBoxAccessible() override {
     for (const QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
   }
 
-  TComboBox* Combo() const { return static_cast<TComboBox*>(widget()); }
-  QString WholeText() const override { return Combo()->currentText(); }
+  TComboBox* Combo() const {
+    return static_cast<TComboBox*>(widget());
+  }
+  QString WholeText() const override {
+    return Combo()->currentText();
+  }
+  const QWidget* Shower() const override {
+    return widget();
+  }
+  QRect LineStart() const override {
+    QStyleOptionComboBox option;
+    option.initFrom(Combo());
+    const QRect field = Combo()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, Combo());
+    const int height = Combo()->fontMetrics().height();
+    return {field.left() + 1, field.top() + (field.height() - height) / 2, 0, height};
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return WholeText();
     return QAccessibleWidget::text(t);  // the name the window gives it
   }
-  QString text(int start, int end) const override { return ReadOnlyText::text(start, end); }
+  QString text(int start, int end) const override {
+    return ReadOnlyText::text(start, end);
+  }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.expandable = true;
@@ -229,7 +329,9 @@ class ComboBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
     s.readOnly = true;
     return s;
   }
-  int childCount() const override { return Combo()->count(); }
+  int childCount() const override {
+    return Combo()->count();
+  }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
     if (items_.size() <= static_cast<std::size_t>(index)) items_.resize(index + 1, 0);
@@ -243,17 +345,54 @@ class ComboBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
         return static_cast<int>(i);
     return -1;
   }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override {
+    return nullptr;
+  }
   Relations relations(QAccessible::Relation match) const override {
     return LabelsOf(widget(), match);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+#ifdef VELMORA_SELECTION_INTERFACE
+    if (type == QAccessible::SelectionInterface)
+      return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
     return QAccessibleWidget::interface_cast(type);
   }
 
+#ifdef VELMORA_SELECTION_INTERFACE
+  // The selected item, chosen as the user does.
+  int selectedItemCount() const override {
+    return Combo()->currentIndex() >= 0 ? 1 : 0;
+  }
+  QList<QAccessibleInterface*> selectedItems() const override {
+    QAccessibleInterface* item = child(Combo()->currentIndex());
+    return item ? QList<QAccessibleInterface*>{item} : QList<QAccessibleInterface*>{};
+  }
+  bool isSelected(QAccessibleInterface* item) const override {
+    return item && indexOfChild(item) == Combo()->currentIndex();
+  }
+  bool select(QAccessibleInterface* item) override {
+    const int index = indexOfChild(item);
+    if (index < 0) return false;
+    Combo()->ChooseItem(index);
+    return true;
+  }
+  bool unselect(QAccessibleInterface*) override {
+    return false;
+  }  // one is always chosen
+  bool selectAll() override {
+    return false;
+  }
+  bool clear() override {
+    return false;
+  }
+#endif
+
   // Press and ShowMenu open the list, or close it when open.
-  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  QStringList actionNames() const override {
+    return {showMenuAction(), pressAction()};
+  }
   void doAction(const QString& action) override {
     if (action != showMenuAction() && action != pressAction()) return;
     if (Combo()->view()->isVisible())
@@ -264,6 +403,99 @@ class ComboBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
 
  private:
   mutable std::vector<QAccessible::Id> items_;
+};
+
+// A message that is spoken once, in no place on the screen: a notification
+// that shows for a moment, where Qt has no announcement of its own.
+class NotificationAccessible : public QAccessibleInterface {
+ public:
+  NotificationAccessible(QWidget* source, QString message)
+      : source_(source), message_(std::move(message)) {}
+
+  bool isValid() const override { return source_; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return source_ ? source_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return source_ ? QAccessible::queryAccessibleInterface(source_->window()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? message_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<QWidget> source_;
+  QString message_;
+};
+
+void Announce(QWidget& source, const QString& message) {
+  if (!QAccessible::isActive()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent announcement(&source, message);
+  QAccessible::updateAccessibility(&announcement);
+#else
+  // A notification that shows is what a screen reader speaks without a
+  // cause of its own. It reads the notification some time later, so the
+  // last few are kept.
+  static std::array<QAccessible::Id, 8> shown{};
+  static std::size_t next = 0;
+  if (shown[next]) QAccessible::deleteAccessibleInterface(shown[next]);
+  auto* notification = new NotificationAccessible(&source, message);
+  shown[next] = QAccessible::registerAccessibleInterface(notification);
+  next = (next + 1) % shown.size();
+  QAccessibleEvent show(notification, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&show);
+#endif
+}
+
+// Whether an event tells assistive technology nothing it needs: anything of
+// a hidden widget (the closed list's item view moves its current item when
+// the user types a digit), the caret of a field without the focus, which
+// nobody follows, a text that stayed as it was, and the list's change of
+// value where its selected item has taken the attention instead.
+bool Redundant(const QAccessibleEvent& event) {
+  QObject* source = event.object();
+  auto* widget = qobject_cast<QWidget*>(source);
+  if (!widget) return false;
+  const bool lifecycle = event.type() == QAccessible::ObjectCreated ||
+                         event.type() == QAccessible::ObjectDestroyed ||
+                         event.type() == QAccessible::ObjectHide;
+  if (!widget->isVisible() && !lifecycle) return true;
+  if (event.type() == QAccessible::TextCaretMoved) return !widget->hasFocus();
+  if (event.type() == QAccessible::TextUpdated) {
+    const auto& update = static_cast<const QAccessibleTextUpdateEvent&>(event);
+    return update.textRemoved() == update.textInserted();  // the text stayed
+  }
+  if (event.type() == QAccessible::ValueChanged)
+    if (auto* combo = dynamic_cast<TComboBox*>(widget))
+      return combo->hasFocus() && !combo->view()->isVisible();
+  return false;
+}
+
+// Passes on to the bridge what is not redundant. Qt lets one handler take
+// every event, in place of the bridge; it is stepped aside for a moment to
+// hand an event on.
+void PassOn(QAccessibleEvent* event) {
+  if (Redundant(*event)) return;
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(PassOn);
+}
+
+// Once the bridge to assistive technology is up, its calls are guarded.
+class BridgeWatch : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    // The bridge registers itself after it has said so.
+    if (active) QTimer::singleShot(0, [] { TAtSpiGuard::Install(); });
+  }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -282,16 +514,80 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 namespace TAccessible {
 
 void Install() {
-  static const bool installed = (QAccessible::installFactory(Factory), true);
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    QAccessible::installUpdateHandler(PassOn);
+    static BridgeWatch watch;
+    QAccessible::installActivationObserver(&watch);
+    return true;
+  }();
   Q_UNUSED(installed);
+}
+
+void SetHeading(QWidget& caption) {
+  caption.setProperty(kHeadingProperty, true);
 }
 
 void TextChanged(TComboBox& combo, const QString& before) {
   if (!QAccessible::isActive()) return;
+  // A closed list with the focus: its selected item takes the screen
+  // reader's attention, as an opened list's does, so the new count is heard
+  // at once and nothing else is.
+  if (combo.hasFocus() && !combo.view()->isVisible() && combo.currentIndex() >= 0) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&combo);
+    if (QAccessibleInterface* item = list->child(combo.currentIndex())) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+      // Its focused state alone, one signal; a focus event is three, and
+      // the screen reader weighs each before it speaks.
+      QAccessible::State focused;
+      focused.focused = true;
+      QAccessibleStateChangeEvent focus(item, focused);
+#else
+      // Qt 6.4 tells a change of the focused state to nobody.
+      QAccessibleEvent focus(item, QAccessible::Focus);
+#endif
+      QAccessible::updateAccessibility(&focus);
+      return;
+    }
+  }
   // Qt tells of a new value by a change of the name, which here is the
   // prompt; the text's change carries the count itself.
   QAccessibleTextUpdateEvent text(&combo, 0, before, combo.currentText());
   QAccessible::updateAccessibility(&text);
+}
+
+void AnnouncePurpose(QWidget& window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Screen readers of Qt 6.8's time (Orca 48) present an activated window by
+  // its name alone; its description, what it is for, is announced after it,
+  // once.
+  struct FirstActivation : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::WindowActivate) {
+        auto& window = *static_cast<QWidget*>(watched);
+        watched->removeEventFilter(this);
+        Announce(window, window.accessibleDescription());
+        deleteLater();
+      }
+      return false;
+    }
+  };
+  window.installEventFilter(new FirstActivation(&window));
+#else
+  // Orca 43 speaks an activated window's description itself.
+  Q_UNUSED(window);
+#endif
+}
+
+void AnnounceAfter(QAbstractButton& button, const TEdit& field) {
+  // Connected after the button's own handler, this runs when the field has
+  // its new text.
+  QObject::connect(&button, &QAbstractButton::clicked, &field, [&field] {
+    if (field.text().trimmed().isEmpty()) return;
+    const QStringList parts{field.accessibleName(), field.text(), field.accessibleDescription()};
+    Announce(*field.window(), parts.join(QLatin1Char(' ')).trimmed());
+  });
 }
 
 }  // namespace TAccessible

@@ -2,20 +2,25 @@
 // accessibility (its AT-SPI bridge on Linux). Qt's own interfaces would let
 // any client type into a read-only field and would show the list's current
 // text as its name; these say what each control is for and what it holds:
-// - a caption (label, panel): static text, named by its caption, the label of
-//   the control it names (FocusControl);
+// - a caption (label, panel): static text, or a heading, named by its
+//   caption, the label of the control it names (FocusControl);
 // - a result field: read-only text, named as the window names it, labelled
-//   by the captions that name it, its text readable in one run;
+//   by the caption that names it, its text readable in one run;
 // - the list: a combo box named by its prompt, its selected item as its
 //   value and text, its items as children (the selected one in state
 //   "selected"), each with a Press action that chooses it as the user does.
-// The form is a window named by its caption; the calculate button keeps
-// Qt's push-button interface, its tool-tip as its description.
+// Every text answers at once for any offset and boundary, with the places of
+// its characters on the screen. The form is a window named by its caption;
+// the calculate button keeps Qt's push-button interface, its tool-tip as its
+// description.
 #pragma once
 
 #include <QString>
 
+class QAbstractButton;
+class QWidget;
 class TComboBox;
+class TEdit;
 
 namespace TAccessible {
 
@@ -23,8 +28,21 @@ namespace TAccessible {
 // before the first control is made: Qt keeps the interface it made first.
 void Install();
 
+// Makes a caption a heading.
+void SetHeading(QWidget& caption);
+
 // Tells assistive technology that the list's text, its selected item's,
-// changed from `before`.
+// changed from `before`; where the list has the focus, its selected item is
+// what a screen reader presents next.
 void TextChanged(TComboBox& combo, const QString& before);
+
+// Has the window's description, what it is for, told with its name when it
+// is first activated.
+void AnnouncePurpose(QWidget& window);
+
+// After each click of the button, has the field's text announced, with its
+// name before it and its unit after it, without moving the focus; a blank
+// field is not announced. Call it after the button's own handler is bound.
+void AnnounceAfter(QAbstractButton& button, const TEdit& field);
 
 }  // namespace TAccessible

@@ -4,6 +4,7 @@
 
 #include "fee/fee.hpp"
 #include "formatsettings/FormatSettings.hpp"
+#include "toolkit/TAccessible.hpp"
 #include "toolkit/TApplication.hpp"
 #include "window/Pictures.hpp"
 
@@ -96,14 +97,14 @@ void TForm1::SetFocusCycle() {
 
 void TForm1::NameForAssistiveTechnology() {
   // What assistive technology is told: each field is named by the caption
-  // of its row and qualified by its unit; the captions are its labels.
+  // of its row, which is its one label, and qualified by its unit.
   const struct {
     QWidget* control;
-    TLabel* label;
+    QWidget* label;
     TLabel* unit;
     const char* name;  // where no caption names it alone
   } rows[] = {
-      {ComboBox1, nullptr, Label6, nullptr},
+      {ComboBox1, Panel2, Label6, nullptr},
       {Edit2, Label8, Label5, nullptr},
       {Edit1, Label3, Label7, nullptr},
       {Edit3, nullptr, Label11, "Korting (bedrag)"},  // the second field of the row
@@ -112,16 +113,21 @@ void TForm1::NameForAssistiveTechnology() {
       {Edit4, Label4, Label2, nullptr},
   };
   for (const auto& row : rows) {
-    if (row.label) row.label->SetFocusControl(row.control);
-    if (row.label || row.name)
-      row.control->setAccessibleName(row.name ? QString::fromUtf8(row.name)
-                                              : AccessibleName(row.label->Caption()));
-    row.unit->SetFocusControl(row.control);
+    QString name = row.name ? QString::fromUtf8(row.name) : QString();
+    if (auto* label = dynamic_cast<TLabel*>(row.label)) {
+      label->SetFocusControl(row.control);
+      name = AccessibleName(label->Caption());
+    } else if (auto* panel = dynamic_cast<TPanel*>(row.label)) {
+      panel->SetFocusControl(row.control);
+      name = AccessibleName(panel->Caption());
+    }
+    row.control->setAccessibleName(name);
     row.control->setAccessibleDescription(AccessibleName(row.unit->Caption()));
   }
-  Panel2->SetFocusControl(ComboBox1);
-  ComboBox1->setAccessibleName(AccessibleName(Panel2->Caption()));
-  Panel5->SetFocusControl(Edit4);
+  // The heading says what the window is for.
+  TAccessible::SetHeading(*Panel1);
+  setAccessibleDescription(Panel1->Caption());
+  TAccessible::AnnouncePurpose(*this);
   SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
 }
 
@@ -129,6 +135,7 @@ void TForm1::BindHandlers() {
   OnCreate = [this](QObject* sender) { FormCreate(sender); };
   ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
   SpeedButton1->OnClick = [this](QObject* sender) { Button2Click(sender); };
+  TAccessible::AnnounceAfter(*SpeedButton1, *Edit4);
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -70,6 +70,7 @@ for node in controls:
 
 
 def one(name, node_role):
+    """The one node of the name and role."""
     found = [n for n in by_name.get(name, []) if role(n) == node_role]
     if len(found) != 1:
         failures.append(f"{node_role} {name!r}: found {len(found)}")
@@ -103,7 +104,9 @@ if combo is not None:
         failures.append("the list is not expandable")
 
 # The captions: labels with their texts.
-for caption in ["Bereken uw registratiebedrag", "Bij 34 stuks ontvangt u 30% korting ",
+heading = one("Bereken uw registratiebedrag", pyatspi.ROLE_HEADING)
+check("what the window is for", "Bereken uw registratiebedrag", frame.description)
+for caption in ["Bij 34 stuks ontvangt u 30% korting ",
                 "Vul het onderstaande bedrag in op uw registratieformulier", "Stuks ", "Euro",
                 "%", "Euro incl.Btw", "Uw registratiebedrag bedraagt: "]:
     nodes = [n for n in by_name.get(caption, []) if role(n) == pyatspi.ROLE_LABEL]
@@ -116,7 +119,7 @@ for caption in ["Bereken uw registratiebedrag", "Bij 34 stuks ontvangt u 30% kor
 FIELDS = {  # name: (opening text, unit, labelled by)
     "Korting": ("30", "%", "Korting "),
     "Kosten zonder korting": ("600.10", "Euro", "Kosten zonder korting"),
-    "Korting (bedrag)": ("180.03", "Euro", "Euro"),
+    "Korting (bedrag)": ("180.03", "Euro", None),
     "Kosten met korting": ("420.07", "Euro", "Kosten met korting"),
     "Btw 21%": ("88.21", "Euro", "Btw 21%"),
     "Uw registratiebedrag bedraagt": ("508.28", "Euro incl.Btw", "Uw registratiebedrag bedraagt: "),
@@ -132,7 +135,9 @@ for name, (opening, unit, label) in FIELDS.items():
     labels = [t.name for r in field.getRelationSet()
               if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
               for t in (r.getTarget(i) for i in range(r.getNTargets()))]
-    if label not in labels:
+    # One label, the caption that names it, or none: a screen reader reads
+    # the first label in place of the name.
+    if labels != ([label] if label else []):
         failures.append(f"{name} labelled by {labels}")
     state = field.getState()
     if not state.contains(pyatspi.STATE_READ_ONLY) or state.contains(pyatspi.STATE_EDITABLE):
@@ -179,33 +184,56 @@ if combo is not None and fields:
         wait_until(lambda: text_of(fields["Btw 21%"]) != " ")
         check("after Press", expected, {n: text_of(f) for n, f in fields.items()})
 
-# Down in the list, then Tab: the screen reader hears the list's text become
-# "6", and the total take the focus.
+# Down in the list, then Tab, then the button's Press: the screen reader is
+# told of the item "6" taking the attention, the total taking the focus,
+# and a notification of the total; each action sends no more events than
+# the controls that changed need (two for each field's text).
 heard = []
+events = {}  # action: the object events it sent
+action = None
 
 
 def on_event(event):
+    events.setdefault(action, []).append(event.type)
     source = event.source
     if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
         heard.append(("focus", source.name))
-    elif event.type.startswith("object:text-changed:insert") and role(source) == pyatspi.ROLE_COMBO_BOX:
-        heard.append(("text", event.any_data))
+    elif event.type.startswith("object:state-changed:showing") and role(source) == pyatspi.ROLE_NOTIFICATION:
+        heard.append(("notification", source.name))
+    elif event.type.startswith("object:announcement"):  # Qt 6.8 on
+        heard.append(("notification", event.any_data))
 
 
-def keys(*names):
-    subprocess.call(["xdotool", "key", "--delay", "300", *names])
+def act(name, do):
+    global action
+    action = name
+    do()
     return False
 
 
-for kind in ("object:state-changed:focused", "object:text-changed:insert"):
-    pyatspi.Registry.registerEventListener(on_event, kind)
-GLib.timeout_add(300, keys, "Down", "Tab")
-GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() or False)
+def keys(*names):
+    subprocess.call(["xdotool", "key", *names])
+
+
+pyatspi.Registry.registerEventListener(on_event, "object")
+GLib.timeout_add(300, act, "Down", lambda: keys("Down"))
+GLib.timeout_add(1300, act, "Tab", lambda: keys("Tab"))
+if button is not None:
+    GLib.timeout_add(2300, act, "Press", lambda: button.queryAction().doAction(0))
+GLib.timeout_add(3500, lambda: pyatspi.Registry.stop() or False)
 pyatspi.Registry.start()
-print("heard on Down and Tab:", heard)
-for expected in [("text", "6"), ("focus", "Uw registratiebedrag bedraagt")]:
+print("heard on Down, Tab and Press:", heard)
+print("events:", {name: len(sent) for name, sent in events.items()})
+for expected in [("focus", "6"), ("focus", "Uw registratiebedrag bedraagt"),
+                 ("notification", "Uw registratiebedrag bedraagt 159.72 Euro incl.Btw")]:
     if expected not in heard:
-        failures.append(f"on Down and Tab: no {expected} in {heard}")
+        failures.append(f"on Down, Tab and Press: no {expected} in {heard}")
+# Down blanks six fields (two events each) and moves the attention to the
+# item (three); Press writes six fields, moves the caret and the selection
+# of the focused one, and shows a notification.
+for name, most in [("Down", 6 * 2 + 3), ("Press", 6 * 2 + 2 + 1)]:
+    if len(events.get(name, [])) > most:
+        failures.append(f"{name} sent {len(events[name])} events: {events[name]}")
 
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)

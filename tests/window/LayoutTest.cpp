@@ -513,19 +513,23 @@ class LayoutTest : public QObject {
       QStringList labels;
       for (const auto& [label, relation] : field->relations(QAccessible::Label))
         labels << label->text(QAccessible::Name);
-      if (row.labelledBy) QVERIFY2(labels.contains(row.labelledBy->Caption()), row.name);
-      QVERIFY2(labels.contains(QString::fromUtf8(row.unit)) ||
-                   labels.contains(QString::fromUtf8(row.unit) + ' '),
-               row.name);
+      // One label, the caption that names it, or none: a screen reader
+      // reads the first label in place of the name.
+      const QStringList named =
+          row.labelledBy ? QStringList{row.labelledBy->Caption()} : QStringList{};
+      QCOMPARE(labels, named);
     }
 
-    // The captions are static text, named by their captions.
-    for (QWidget* caption :
-         QList<QWidget*>{form->Panel1, form->Panel7, form->Panel5, form->Label6}) {
+    // The captions are static text, named by their captions; the title is a
+    // heading, and says what the window is for.
+    for (QWidget* caption : QList<QWidget*>{form->Panel7, form->Panel5, form->Label6}) {
       QAccessibleInterface* text = QAccessible::queryAccessibleInterface(caption);
       QCOMPARE(text->role(), QAccessible::StaticText);
       QVERIFY(!text->text(QAccessible::Name).isEmpty());
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel1)->role(), QAccessible::Heading);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Description),
+             form->Panel1->Caption());
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel6)->role(), QAccessible::Client);
 
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->SpeedButton1);
@@ -553,7 +557,8 @@ class LayoutTest : public QObject {
     QStringList labels;
     for (const auto& [label, relation] : list->relations(QAccessible::Label))
       labels << label->text(QAccessible::Name);
-    QVERIFY(labels.contains(form->Panel2->Caption()));
+    QCOMPARE(labels, QStringList{form->Panel2->Caption()});
+    QCOMPARE(list->text(QAccessible::Description), "Stuks");
 
     // Pressing an item chooses it as the user does: the fields blank.
     list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -1,0 +1,198 @@
+"""Drives the program as a blind user does with Orca, then checks what Orca
+said: the opening, the count changed with the keys of the closed list, a
+flat-review click on the calculate button and the total it announces, Tab
+to "Korting (bedrag)", and flat review of its line. Each key waits for its
+speech to reach speech-dispatcher (whose log is written at once); Orca's own
+debug log, complete once Orca has ended, is what is checked, and printed as
+the transcript.
+
+Usage: orca-drive.py ORCA_PID ORCA_DEBUG_LOG SPEECHD_LOG FEE_TABLE_PROGRAM
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_transcript import transcript  # noqa: E402
+
+ORCA, ORCA_LOG, SPEECHD_LOG, FEES = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+# A count is spoken before the events of the change have flooded Orca's
+# queue (that took seconds): well within this, on a loaded machine too.
+# Its time is printed; it is a measurement, not this test's verdict.
+PROMPT_MS = 1000
+QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
+TAG = re.compile(r"<[^>]*>")
+
+texts = {}  # count: its texts, from the fee table
+table = subprocess.run([FEES], capture_output=True, text=True, check=True).stdout
+for row in table.splitlines()[1:]:
+    count, percent, without, discount, _, _, total = row.split()
+    texts[count] = dict(percent=percent, without=without, discount=discount, total=total)
+COUNT = "21"  # the count chosen below, and calculated
+RESULT = texts[COUNT]
+E = re.escape
+
+# What the window says as it opens; Orca 43 says it in this order, Orca 48
+# says the purpose, announced, after the list (it takes a focus first).
+OPENING = [r"www\.velmora\.nl +Velmora +2012 frame", r"Bereken uw registratiebedrag\b",
+           r"Het aantal gekozen programma's bedraagt,? combo box", r"combo box\W+34\b",
+           r"\bStuks\b"]
+# What each key must make Orca say, in order: (key or None, pattern, timed).
+# A timed line comes within PROMPT_MS of its key, and only once.
+STEPS = [(None, pattern, False) for pattern in OPENING] + [
+    ("Home", r"\b5\b", True),
+    ("Down", r"\b6\b", True),
+    ("Up", r"\b5\b", True),
+    ("End", r"\b34\b", True),
+    ("2", r"\b20\b", True),
+    ("Down", rf"\b{COUNT}\b", True),
+    # Flat review: the current line is the title row; along it to the
+    # button, and its click announces the total.
+    ("KP_Up", r"Bereken uw registratiebedrag Berekenen", False),
+    ("KP_Right", r"\buw\b", False),
+    ("KP_Right", r"\bregistratiebedrag\b", False),
+    ("KP_Right", r"\bBerekenen\b", False),
+    ("KP_Divide", rf"Uw registratiebedrag bedraagt,? {E(RESULT['total'])} Euro incl\.Btw", False),
+    # Tab through the fields: each by its own name, its value, its unit.
+    ("Tab", r"Uw registratiebedrag bedraagt:? +read only(,| text)", False),
+    (None, rf"\b{E(RESULT['total'])}\b", False),
+    (None, r"Euro incl\.Btw", False),
+    ("Tab", r"\bKorting:? +read only(,| text)", False),
+    (None, rf"\b{E(RESULT['percent'])}\b", False),
+    (None, r"%", False),
+    ("Tab", r"Kosten zonder korting:? +read only(,| text)", False),
+    ("Tab", r"Korting \(bedrag\),? +read only(,| text)", False),
+    (None, rf"\b{E(RESULT['discount'])}\b", False),
+    (None, r"\bEuro\b", False),
+    # Its row in flat review, in the screen's order, with the new values.
+    ("KP_Up", rf"Korting +{E(RESULT['percent'])} +% +{E(RESULT['discount'])} +Euro", False),
+    # The lines above it, up to the count's.
+    ("KP_Home", rf"Kosten zonder korting +{E(RESULT['without'])} +Euro", False),
+    ("KP_Home", r"Bij 34 stuks ontvangt u 30% korting", False),
+    ("KP_Home", rf"\b{COUNT} +Stuks", False),
+]
+
+
+def queued():
+    """What speech-dispatcher has been given to say so far."""
+    with open(SPEECHD_LOG, encoding="utf-8", errors="replace") as log:
+        return [TAG.sub("", m.group(1)) for m in map(QUEUED.search, log) if m]
+
+
+class Heard:
+    """Spoken lines joined into one text (" | " between them), searched in
+    order: a step may be found in the line of the step before it."""
+
+    def __init__(self, lines):
+        self.lines, self.text, self.starts, self.at = lines, "", [], 0
+        for line in lines:
+            self.starts.append(len(self.text))
+            self.text += line + " | "
+
+    def find(self, pattern, after_line=0):
+        """The index of the line where pattern is next found, or None."""
+        start = max(self.at, self.starts[after_line] if after_line < len(self.starts) else len(self.text))
+        found = re.compile(pattern).search(self.text, start)
+        if not found:
+            return None
+        self.at = found.end()
+        return max(i for i, s in enumerate(self.starts) if s <= found.start())
+
+    def next_line(self):
+        """The first line not yet reached."""
+        return sum(1 for s in self.starts if s < self.at)
+
+
+def opening(lines):
+    """The lines of the opening, before the first key, joined."""
+    return " | ".join(lines)
+
+
+def drive():
+    """Presses each key once the speech before it has been given out."""
+    # The opening: every part of it, in whatever order this Orca says them.
+    end = time.monotonic() + 20
+    while not all(re.search(p, opening(queued())) for k, p, _ in STEPS if not k and p in OPENING):
+        if time.monotonic() > end:
+            return f"the opening: said {queued()}"
+        time.sleep(0.05)
+    at, lines = len(opening(queued())), len(queued())
+    for key, pattern, _ in STEPS[len(OPENING):]:
+        if key:
+            lines = len(queued())
+        if key:
+            subprocess.run(["xdotool", "key", key], check=True)
+        end = time.monotonic() + 10
+        while True:
+            heard = Heard(queued())
+            heard.at = at
+            if heard.find(pattern, lines) is not None:
+                at = heard.at
+                break
+            if time.monotonic() > end:
+                return f"after {key or 'the opening'}: never said /{pattern}/ (said {heard.lines[lines:]})"
+            time.sleep(0.05)
+    return None
+
+
+def check(lines):
+    """The steps in Orca's own log: in order, promptly where timed, once."""
+    failures, press = [], 0
+    first_key = next((i for i, line in enumerate(lines) if line[0] > 0), len(lines))
+    said = opening([text for _, _, _, text in lines[:first_key]])
+    for pattern in OPENING:
+        if not re.search(pattern, said):
+            failures.append(f"the opening: Orca never said /{pattern}/")
+    heard = Heard([text for _, _, _, text in lines])
+    heard.at = len(said)
+    for key, pattern, timed in STEPS[len(OPENING):]:
+        after = 0
+        if key:
+            press += 1
+            # From the first line after the key.
+            after = next((i for i, line in enumerate(lines) if line[0] >= press), len(lines))
+        index = heard.find(pattern, after)
+        if index is None:
+            failures.append(f"after {key or 'the opening'}: Orca never said /{pattern}/")
+            continue
+        line_press, _, ms, text = lines[index]
+        if timed:
+            if line_press != press or ms is None or ms > PROMPT_MS:
+                failures.append(f"{key}: {text!r} came {ms} ms after the key")
+            if sum(1 for p, _, _, t in lines if p == line_press and t == text) > 1:
+                failures.append(f"{key}: {text!r} said more than once")
+    return failures
+
+
+failure = drive()
+# Orca writes the end of its log as it ends.
+os.kill(ORCA, signal.SIGTERM)
+
+
+def ended(pid):
+    """Whether the process has ended (a child of the test's shell stays a
+    zombie until the shell reaps it)."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+end = time.monotonic() + 20
+while not ended(ORCA) and time.monotonic() < end:
+    time.sleep(0.05)
+if not ended(ORCA):
+    failure = failure or "Orca did not end on SIGTERM within 20 s: its log is not complete"
+with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
+    lines = list(transcript(log))
+print("transcript (key, ms from key to speech, spoken line):")
+for _, key, ms, text in lines:
+    print(f"  {key:10} {'' if ms is None else ms:>6}  {text}")
+failures = ([failure] if failure else []) + check(lines)
+for f in failures:
+    print("FAIL:", f, file=sys.stderr)
+sys.exit(1 if failures else 0)
