@@ -68,9 +68,9 @@ bench: build
 bench-startup: build
 	bench/startup/measure $(BUILD)
 
-# The package's times are the last commit's, so that it builds the same bytes.
+# The same bytes for the same commit, under any umask, locale or time zone.
 package: build
-	@SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} cmake --build $(BUILD) --target package
+	@packaging/make-package $(BUILD) .
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-arm64 build-armhf build-i386 build-coverage

@@ -11,6 +11,7 @@
 #include "toolkit/TErrorBox.hpp"
 #include "toolkit/TGuard.hpp"
 #include "toolkit/THint.hpp"
+#include "toolkit/TSelectionGuard.hpp"
 #include "toolkit/TStyle.hpp"
 #include "toolkit/TTerminationSignals.hpp"
 #include "toolkit/TX11.hpp"
@@ -31,9 +32,12 @@ char SystemSeparator() {
 TApplication::TApplication(int& argc, char** argv)
     : TStartUp(argc, argv), QApplication(TStartUp::argc, TStartUp::argv.data()) {
   gApplication = this;
-  // The display's own resolution (Xft.dpi, QT_FONT_DPI) can make a scale
-  // no window fits; the program ends at once then, rather than run with none.
-  CheckScale(primaryScreen() ? primaryScreen()->devicePixelRatio() : 1);
+  // A platform without a screen (linuxfb without a frame buffer) has no
+  // place for the window; the display's own resolution (Xft.dpi,
+  // QT_FONT_DPI) can make a scale no window fits. The program ends at once
+  // then, rather than run with none.
+  CheckScreen(primaryScreen() != nullptr);
+  CheckScale(primaryScreen()->devicePixelRatio());
   setApplicationName(title);
   setDesktopFileName(title);
   setStyle(new TStyle);
@@ -41,6 +45,7 @@ TApplication::TApplication(int& argc, char** argv)
   formatsettings::SystemSeparator(::SystemSeparator());
   TGuard::SetReporter([this](std::exception_ptr error) { HandleException(error); });
   TTerminationSignals::Watch(this);
+  TSelectionGuard::Install();
 }
 
 TApplication::~TApplication() {

@@ -3,7 +3,8 @@
 // catches (TGuard) in the error box (TErrorBox), after ending the mode of the
 // control that holds the mouse. It tells the process's number format of the
 // system's regional settings at start and when they change. Termination
-// signals end the loop as closing the main window does.
+// signals end the loop as closing the main window does; X11 selection
+// requests that are malformed never reach Qt (TSelectionGuard).
 #pragma once
 
 #include <QApplication>

@@ -38,6 +38,11 @@ QByteArray ConfigurationFor(const QStringList& families, const QStringList& rend
       "<fontconfig>\n"
       "  <dir>/usr/share/fonts</dir>\n"
       "  <dir>/usr/local/share/fonts</dir>\n"
+      // fontconfig reads a folder's cache from every cache folder and writes
+      // a stale one's into the first it may write to: as root that would be
+      // the system's. /dev/null passes its test for writing, and no file can
+      // be made in it.
+      "  <cachedir>/dev/null</cachedir>\n"
       "  <cachedir>/var/cache/fontconfig</cachedir>\n");
   for (const QString& file : renderingFiles)
     xml += QStringLiteral("  <include ignore_missing=\"yes\">%1</include>\n").arg(Escaped(file));

@@ -2,7 +2,7 @@
 // desktop may have thousands of faces, and Qt registers each at start-up,
 // although the window uses one or two. This configuration offers only the
 // faces asked for, from the system's font folders and through the system's
-// font cache, which it reads and never writes, and keeps the system's
+// font cache, which it reads and never writes (where it is stale too), and keeps the system's
 // rendering settings (antialiasing, hinting, sub-pixel order and filter).
 // Where FONTCONFIG_FILE or FONTCONFIG_PATH is set, the user has chosen a
 // configuration, and that one stays.

@@ -3,9 +3,13 @@
 // - the title, from the program file's name, and the arguments Qt gets:
 //   none of the command line, only the title as the instance name and the
 //   window system to try first;
-// - the process's environment for Qt: the program's own font configuration,
-//   the session's bus or none, a runtime folder of its own where the session
-//   has none, a scale that makes sense, no input method, SIGPIPE ignored;
+// - the process's environment for Qt, which may say anything: standard
+//   streams open, the termination signals taken, the program's own font
+//   configuration or a user's that is a file, a bus that answers or none, a
+//   runtime folder of its own where the session has none it may use, scales
+//   from 0.25 to 16, a screen that exists, no input method, no fatal
+//   warnings, SIGPIPE ignored; what cannot be mended ends the start with one
+//   line and exit 1;
 // - Qt's messages: until the window shows they are held back, and a fatal
 //   one becomes one line that names the cause, and exit 1; from then on
 //   they take their usual way, and the loss of the display ends the program
@@ -26,8 +30,9 @@ class TStartUp {
   //   "/opt/FEECALC.EXE" -> "Feecalc", "fee.calc.exe" -> "fee", "FEECALC" -> "Feecalc"
   static QString TitleFromPath(const QString& path);
 
-  // Once Qt runs: a display whose scale no window fits ends the program at
-  // once, with one line and exit code 1.
+  // Once Qt runs: no screen, or a display whose scale no window fits, ends
+  // the program at once, with one line and exit code 1.
+  static void CheckScreen(bool present);
   static void CheckScale(double scale);
   // Once the window shows, Qt's messages take their usual way but one.
   static void Running();

@@ -276,8 +276,9 @@ class BehaviourTest : public QObject {
     const TStartUp startUp(6, argv);
     QStringList passed;
     for (int i = 0; i < startUp.argc; ++i) passed << startUp.argv[i];
-    // The instance name is the title, which comes from the running program file.
-    QStringList expected = {"/usr/bin/velmora", "-name", TApplication::Instance()->Title()};
+    // The first argument, which Qt makes the instance name of, is the title,
+    // which comes from the running program file.
+    QStringList expected = {TApplication::Instance()->Title()};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
       expected << "-platform"
                << "xcb;wayland";
