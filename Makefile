@@ -5,7 +5,7 @@ SAN_BUILD  := build-san
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san run test test-random test-mutants test-fresh test-arch fuzz fuzz-coverage bench bench-startup package clean
+.PHONY: deps build san run test test-random test-mutants test-fresh test-arch test-desktops fuzz fuzz-coverage bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
@@ -46,6 +46,13 @@ test-mutants: deps
 # committed tree (as root).
 test-fresh:
 	scripts/test-fresh
+
+# The window under every window manager and compositor the tests know.
+DESKTOPS := none openbox i3 i3-floating xfwm4 metacity marco mutter-x11 kwin-x11 icewm \
+  fluxbox fvwm weston mutter kwin
+test-desktops: build
+	@scripts/install-deps desktops
+	JUDGE_WESTON_PLACE=1 tests/e2e/desktops-test $(BUILD)/velmora $(DESKTOPS)
 
 # The fee library's tests on arm64, armhf and i386, cross-built, under qemu.
 test-arch:

@@ -1,5 +1,6 @@
 #include "toolkit/TForm.hpp"
 
+#include <qpa/qplatformwindow.h>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -7,9 +8,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 
 #include "toolkit/TColor.hpp"
 #include "toolkit/TGuard.hpp"
+#include "toolkit/TOuterBounds.hpp"
 #include "toolkit/TX11.hpp"
 
 namespace {
@@ -24,17 +27,6 @@ class Face : public QWidget {
     QPainter(this).fillRect(rect(), ColorToRGB(TColor::clBtnFace));
   }
 };
-
-// Whether a frame's margins can be those of a frame around the window. Qt
-// takes them from the window system, where any client can write them, and
-// works them out wrongly while the window manager is still framing the
-// window (the frame's size not yet known gives margins of minus the window).
-bool FitsAround(const QMargins& frame, TBounds outer) {
-  const long long across = static_cast<long long>(frame.left()) + frame.right();
-  const long long down = static_cast<long long>(frame.top()) + frame.bottom();
-  return frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 &&
-         across < outer.Width && down < outer.Height;
-}
 
 }  // namespace
 
@@ -66,16 +58,55 @@ void TForm::SetFont(const TFont& font) {
 
 void TForm::SetBounds(TBounds outer) {
   outer_ = outer;
-  outerPending_ = placePending_ = true;
-  // A top-level window's position is its frame's, in scaled units: the
-  // nearest there is, until the window system takes the exact one.
-  const qreal ratio = screen() ? screen()->devicePixelRatio() : 1;  // none while screens change
-  move(qRound(outer.Left / ratio), qRound(outer.Top / ratio));
-  resize(outer.Width, outer.Height);
+  placePending_ = true;
+  Place({});  // without a frame until the window manager tells it
+}
+
+void TForm::Place(QMargins frame) {
+  // North-west gravity (Qt's for a window moved with its frame): the window
+  // asks for its frame's corner, and every window manager puts the frame
+  // there, also one that tells nothing of it beforehand.
+  const double scale = devicePixelRatio();
+  const QRect device({outer_.Left, outer_.Top}, TOuterBounds::ClientSize(outer_, frame, scale));
+  const QRect scaled = TOuterBounds::Unscaled(device, scale);
+  resize(scaled.size());
+  move(scaled.topLeft());
+  asked_ = device;
 }
 
 void TForm::DoCreate() {
   TGuard::Fire(OnCreate, this);
+}
+
+void TForm::setVisible(bool visible) {
+  if (!visible || !placePending_) return QScrollArea::setVisible(visible);
+  MakeInItsPlace();
+  // Scaled, Qt asks the window manager to size the window in steps of its
+  // scaled unit rounded to device pixels, which snaps the exact size to a
+  // neighbour. The steps are dropped before the window manager reads them.
+  const TX11::ServerHold hold;
+  QScrollArea::setVisible(true);
+  TX11::DropSizeSteps(*windowHandle());
+}
+
+void TForm::MakeInItsPlace() {
+  placePending_ = false;
+  const std::optional<QMargins> frame = TX11::ExpectedFrame();
+  if (frame) Place(*frame);
+  create();
+  // Elsewhere than on X11 the platform knows its frame once the window
+  // exists: it draws it itself (Wayland), or it has a fixed one.
+  if (!frame) Place(windowHandle()->frameMargins() * devicePixelRatio());
+  // At a fractional scale Qt's units reach only some device pixels: the
+  // exact rectangle is given to the native window itself before it is
+  // mapped, so that the size hints the window manager reads say it too.
+  QPlatformWindow* native = windowHandle()->handle();
+  if (TX11::Runs() && native->geometry() != asked_) {
+    // Past the window manager: some (Weston's) take a request before the
+    // map for a move to a place of their own.
+    const TX11::WindowManagerBypass bypass(*windowHandle());
+    native->setGeometry(asked_);
+  }
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -84,33 +115,12 @@ void TForm::showEvent(QShowEvent* event) {
   Client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
   if (activeControl_ && !focusWidget()) activeControl_->setFocus(Qt::OtherFocusReason);
   QScrollArea::showEvent(event);
-  FitOuterSize();
 }
 
 bool TForm::event(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) FitOuterSize();
-  if (type == QEvent::WindowActivate && activeControl_ && !focusWidget())
+  if (event->type() == QEvent::WindowActivate && activeControl_ && !focusWidget())
     activeControl_->setFocus(Qt::ActiveWindowFocusReason);
   return QScrollArea::event(event);
-}
-
-void TForm::FitOuterSize() {
-  QWindow* window = windowHandle();
-  if (!window) return;
-  // The frame is known only once the window manager has framed the window;
-  // until then (and without a window manager) the client area has the size.
-  const QMargins frame = window->frameMargins();
-  if (outerPending_ && !frame.isNull() && FitsAround(frame, outer_)) {
-    outerPending_ = false;
-    resize(outer_.Width - frame.left() - frame.right(),
-           outer_.Height - frame.top() - frame.bottom());
-    placePending_ = true;  // a resize may send Qt's rounded place again
-  }
-  if (placePending_ && isVisible()) {
-    placePending_ = false;
-    TX11::PlaceFrame(*window, {outer_.Left, outer_.Top});
-  }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

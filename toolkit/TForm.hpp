@@ -1,9 +1,10 @@
 // A top-level window whose client area holds the controls and scrolls: when
 // the client area is smaller than the controls' extent, scroll bars appear;
-// larger, it shows more of the face. The window opens with its outer frame at
-// the place and size it is given, learning the frame from the window manager:
-// the place in the screen's device pixels at every resolution, the size in
-// 96-dpi units, which grow with the display's.
+// larger, it shows more of the face. The window is mapped once, with its
+// outer frame at the place and size it is given: the window manager tells
+// the frame before the window is mapped, and nothing moves or resizes the
+// window after. Whatever size the window manager then gives, the window
+// takes it.
 // The client area itself never takes the focus.
 #pragma once
 
@@ -25,11 +26,14 @@ class TForm : public QScrollArea {
   void SetIcon(const QImage& icon);
   void SetFont(const TFont& font);
   // The outer rectangle, frame included: its top-left corner in device
-  // pixels of the screen, its size in 96-dpi units.
+  // pixels of the screen, its size in 96-dpi units (TOuterBounds).
   void SetBounds(TBounds outer);
   // The control that takes the focus when the window is shown or activated
   // and no control has it.
   void SetActiveControl(QWidget* control) { activeControl_ = control; }
+
+  // The first show makes the window in its place.
+  void setVisible(bool visible) override;
 
   TNotifyEvent OnCreate;
 
@@ -42,10 +46,13 @@ class TForm : public QScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void FitOuterSize();
+  // Makes the window where its outer rectangle goes, frame included.
+  void MakeInItsPlace();
+  // Asks for the outer rectangle with a frame of these extents.
+  void Place(QMargins frame);
 
   TBounds outer_{};
-  bool outerPending_ = false;  // the size waits for the frame to be known
-  bool placePending_ = false;  // the place waits for the window to be shown
+  QRect asked_;                // in device pixels: the frame's corner, the client's size
+  bool placePending_ = false;  // the window is yet to be made in its place
   QWidget* activeControl_ = nullptr;
 };

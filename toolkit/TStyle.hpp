@@ -1,5 +1,6 @@
 // The look: Qt's Windows style, the classic one, with the application's
-// tool-tip delay and a one-pixel frame around an opened list.
+// tool-tip delay, also for a tool-tip that has just hidden, and a one-pixel
+// frame around an opened list.
 #pragma once
 
 #include <QProxyStyle>

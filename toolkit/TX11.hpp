@@ -1,19 +1,53 @@
 // What the window needs of X11 that Qt's public interface does not give:
-// placing a window's frame in device pixels (Qt places it in scaled units,
-// which at 150 % cannot reach every pixel), and the icon name older task
-// bars read. Elsewhere than on X11 each call does nothing.
+// the frame the window manager will put around a window, known before the
+// window is mapped, and the icon name older task bars read. Elsewhere
+// than on X11 each call does nothing.
 #pragma once
 
-#include <QPoint>
+#include <QMargins>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 class QWindow;
 
 namespace TX11 {
 
-// Asks for the window's outer top-left corner, frame included, at `place`
-// in the screen's device pixels. The window must exist on the server.
-void PlaceFrame(const QWindow& window, QPoint place);
+// The frame's extents, in device pixels, that the window manager says it
+// will give a normal window (_NET_REQUEST_FRAME_EXTENTS): none without a
+// window manager, and none where it does not answer or answers nonsense;
+// nothing at all where the window system is not X11.
+std::optional<QMargins> ExpectedFrame();
+
+// Whether the window system is X11.
+bool Runs();
+
+// Keeps every other client waiting, the window manager included, while it
+// lives.
+class ServerHold {
+ public:
+  ServerHold();
+  ~ServerHold();
+  ServerHold(const ServerHold&) = delete;
+  ServerHold& operator=(const ServerHold&) = delete;
+};
+
+// While it lives, the unmapped window's requests reach the server without
+// the window manager (override-redirect).
+class WindowManagerBypass {
+ public:
+  explicit WindowManagerBypass(const QWindow& window);
+  ~WindowManagerBypass();
+  WindowManagerBypass(const WindowManagerBypass&) = delete;
+  WindowManagerBypass& operator=(const WindowManagerBypass&) = delete;
+
+ private:
+  const QWindow& window_;
+};
+
+// Removes the size steps and base size from the window's WM_NORMAL_HINTS:
+// the window takes any size in device pixels.
+void DropSizeSteps(const QWindow& window);
 
 // WM_ICON_NAME, beside the _NET_WM_ICON_NAME that Qt writes.
 void SetIconName(const QWindow& window, const QString& name);

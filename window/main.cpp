@@ -1,19 +1,13 @@
 #include <cstdio>
 #include <exception>
-#include <string_view>
 
 #include "toolkit/TApplication.hpp"
 #include "window/Pictures.hpp"
 #include "window/Velmora.hpp"
 
 int main(int argc, char** argv) {
-  // The program takes no arguments; these two answer as Linux users expect,
-  // and anything else is ignored.
-  const std::string_view option = argc > 1 ? argv[1] : "";
-  if (option == "--version") return std::puts("velmora " VELMORA_VERSION) < 0;
-  if (option == "--help")
-    return std::puts("Usage: velmora (no arguments): the registration fee calculator") < 0;
-
+  // The program takes no arguments: whatever the command line holds, the
+  // window opens (TStartUp keeps it from Qt too).
   TApplication application(argc, argv);
   application.SetIcon(WindowIcon());
   TForm1* Form1 = nullptr;  // the one window; the application owns it

@@ -1,7 +1,9 @@
 # A private X server with a window manager, for tests and measurements that
 # drive the program as a person would. Source it, then call start_x_session
-# [with-wm] [WIDTHxHEIGHT]; it sets DISPLAY and stops both by their process
-# ids on exit.
+# [with-wm] [WIDTHxHEIGHT] (with-wm: openbox), and start_window_manager NAME
+# for another one; or start_xwayland_session COMPOSITOR [WIDTHxHEIGHT] for a
+# Wayland compositor with its XWayland. Each sets DISPLAY and stops what it
+# started by process id on exit.
 
 x_tmp=$(mktemp -d)
 x_pids=()
@@ -9,8 +11,18 @@ x_pids=()
 stop_x_session() {
   local pid
   for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${x_pids[@]}"; do
+    # One that does not end when told (fluxbox, once its server is gone) is
+    # made to.
+    wait_for 30 has_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$x_tmp"
+}
+
+# Whether process $1 has ended: gone, or a child not yet waited for.
+has_ended() {
+  [ ! -e "/proc/$1/stat" ] || [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" = Z ]
 }
 trap stop_x_session EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../fail.sh"
@@ -39,11 +51,95 @@ start_x_session() {
   export XDG_RUNTIME_DIR="$x_tmp/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
-  if [ "${1:-}" = with-wm ]; then
-    openbox --sm-disable >"$x_tmp/openbox.log" 2>&1 &
-    x_pids+=($!)
-    wait_until_managing || fail "openbox manages no window: $(cat "$x_tmp/openbox.log")"
+  if [ "${1:-}" = with-wm ]; then start_window_manager openbox; fi
+}
+
+# A session bus of its own, for the desktops that want one.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$x_tmp/session-bus" \
+    --print-address=1 >"$x_tmp/bus.address" 2>"$x_tmp/bus.log" &
+  x_pids+=($!)
+  wait_for 50 test -s "$x_tmp/bus.address" || fail "no session bus: $(cat "$x_tmp/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$x_tmp/session-bus"
+}
+
+# The X11 window managers the tests know, by name; i3-floating is i3 with
+# the program's window floating. Each keeps its files under the session's
+# folder and is started on the session's display.
+start_window_manager() {
+  local name=$1 log="$x_tmp/$1.log"
+  export HOME="$x_tmp/home" GSETTINGS_BACKEND=memory
+  mkdir -p "$HOME"
+  case "$name" in
+    openbox) openbox --sm-disable >"$log" 2>&1 & ;;
+    i3 | i3-floating)
+      { echo '# i3 config file (v4)'
+        echo 'font pango:DejaVu Sans 8'
+        [ "$name" = i3-floating ] && echo 'for_window [class="velmora"] floating enable'
+      } >"$x_tmp/i3.config"
+      i3 -c "$x_tmp/i3.config" >"$log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 & ;;
+    metacity) metacity --sm-disable --no-composite >"$log" 2>&1 & ;;
+    marco) marco --sm-disable --no-composite >"$log" 2>&1 & ;;
+    mutter-x11) mutter --x11 --sm-disable >"$log" 2>&1 & ;;
+    kwin-x11) QT_QPA_PLATFORM=xcb kwin_x11 >"$log" 2>&1 & ;;
+    icewm) icewm >"$log" 2>&1 & ;;
+    fluxbox) fluxbox >"$log" 2>&1 & ;;
+    fvwm)
+      # Its own start-up screen would cover the windows.
+      echo 'Style * ClickToFocus' >"$x_tmp/fvwm.config"
+      fvwm -f "$x_tmp/fvwm.config" >"$log" 2>&1 & ;;
+    *) fail "no window manager named $name" ;;
+  esac
+  x_pids+=($!)
+  wait_until_managing || fail "$name manages no window: $(cat "$log")"
+}
+
+# A headless Wayland compositor with its XWayland, which it starts on a free
+# display of its own: weston, mutter or kwin. The compositor's own window
+# manager frames the X11 windows.
+start_xwayland_session() {
+  local name=$1 size=${2:-1600x1000} log="$x_tmp/$1.log"
+  export XDG_RUNTIME_DIR="$x_tmp/runtime" HOME="$x_tmp/home" GSETTINGS_BACKEND=memory
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
+  unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+  # mutter's and kwin's logs never name their XWayland's display: a command
+  # each starts is told it, and stays until the session stops it.
+  local tell_display='printf "%s\n" "$$" "$DISPLAY" "$XAUTHORITY" >"$0"; exec sleep infinity'
+  case "$name" in
+    weston)
+      weston --backend=headless-backend.so --use-pixman --xwayland --socket=wayland-velmora \
+        --width="${size%x*}" --height="${size#*x}" --idle-time=0 --debug >"$log" 2>&1 & ;;
+    mutter)
+      start_session_bus
+      mutter --headless --wayland --virtual-monitor "$size" --wayland-display=wayland-velmora \
+        --sm-disable -- sh -c "$tell_display" "$x_tmp/xwayland" >"$log" 2>&1 & ;;
+    kwin)
+      # A copy: the installed one carries a file capability that a
+      # container may not grant, and then does not start at all.
+      start_session_bus
+      cp /usr/bin/kwin_wayland "$x_tmp/kwin_wayland"
+      "$x_tmp/kwin_wayland" --virtual --xwayland --width "${size%x*}" --height "${size#*x}" \
+        --socket wayland-velmora "sh -c '$tell_display' '$x_tmp/xwayland'" >"$log" 2>&1 & ;;
+    *) fail "no compositor named $name" ;;
+  esac
+  x_pids+=($!)
+  export WAYLAND_DISPLAY=wayland-velmora
+  if [ "$name" = weston ]; then
+    local number
+    wait_for 200 sh -c "grep -oE 'display :?[0-9]+' '$log' | head -1 | grep -oE '[0-9]+\$' >'$x_tmp/display.number'" \
+      || fail "$name started no XWayland: $(cat "$log")"
+    number=$(cat "$x_tmp/display.number")
+    export DISPLAY=":$number"
+  else
+    wait_for 200 sh -c "[ \$(wc -l <'$x_tmp/xwayland') = 3 ]" || fail "$name started no XWayland: $(cat "$log")"
+    local keeper
+    { read -r keeper && read -r DISPLAY && read -r XAUTHORITY; } <"$x_tmp/xwayland"
+    x_pids+=("$keeper")
+    export DISPLAY
+    if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
   fi
+  wait_until_managing || fail "$name's XWayland manages no window: $(cat "$log")"
 }
 
 # Waits until the window manager manages windows: it has put a window of our
