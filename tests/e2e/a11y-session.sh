@@ -22,12 +22,7 @@ stop_accessibility_buses() {
 }
 
 start_accessibility_buses() {
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$x_tmp/session-bus" \
-    --print-address=1 >"$x_tmp/bus.address" 2>"$x_tmp/bus.log" &
-  x_pids+=($!)
-  wait_for 50 test -s "$x_tmp/bus.address" || fail "no session bus: $(cat "$x_tmp/bus.log")"
-  export DBUS_SESSION_BUS_ADDRESS="unix:path=$x_tmp/session-bus"
-
+  start_session_bus
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x_tmp/a11y.log" 2>&1 &
   a11y_launcher=$!
   wait_for 100 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \

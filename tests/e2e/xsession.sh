@@ -54,7 +54,8 @@ start_x_session() {
   if [ "${1:-}" = with-wm ]; then start_window_manager openbox; fi
 }
 
-# A session bus of its own, for the desktops that want one.
+# A session bus of its own, for the desktops that want one and the screen
+# reader's tests.
 start_session_bus() {
   dbus-daemon --session --nofork --nopidfile --address="unix:path=$x_tmp/session-bus" \
     --print-address=1 >"$x_tmp/bus.address" 2>"$x_tmp/bus.log" &
