@@ -3,7 +3,7 @@
 #include <QTest>
 #include <memory>
 
-#include "toolkit/TApplication.hpp"
+#include "widgets/TApplication.hpp"
 #include "window/Pictures.hpp"
 #include "window/Velmora.hpp"
 
@@ -22,14 +22,17 @@ class ClickBench : public QObject {
   void cleanupTestCase() { form.reset(); }
 
   void handler() {
-    QBENCHMARK { form->Button2Click(form->SpeedButton1); }
+    QBENCHMARK {
+      form->Button2Click(form->SpeedButton1);
+    }
     QCOMPARE(form->Edit4->Text(), "508.28");
   }
 
   void handlerAndRepaint() {
     QBENCHMARK {
       form->Button2Click(form->SpeedButton1);
-      for (TEdit* field : {form->Edit6, form->Edit5, form->Edit3, form->Edit2, form->Edit4, form->Edit1})
+      for (TEdit* field :
+           {form->Edit6, form->Edit5, form->Edit3, form->Edit2, form->Edit4, form->Edit1})
         field->repaint();
     }
   }

@@ -15,14 +15,15 @@ namespace {
 // of the list (make test-arch checks).
 static_assert(std::numeric_limits<long double>::digits >= 53);
 
-// The extended value nearest to 1/100, a little below it.
+// The long double nearest to 1/100: with 80-bit extended arithmetic a little
+// below it; where long double is a double (armhf), the double nearest.
 constexpr long double kPercent = 0.01L;
 
 }  // namespace
 
 TFeeBreakdown CalculateFee(long double count) {
   // Each step reads the six-byte values of earlier steps, widened, works in
-  // extended precision and narrows only its result.
+  // long double (80-bit extended on x86) and narrows only its result.
   TFeeBreakdown b;
   b.Count = Real48(count);                      // 1
   b.UnitPrice = Real48(UnitPriceFor(b.Count));  // 2

@@ -13,7 +13,7 @@ char DecimalSeparator() {
   return gState.separator;
 }
 
-void SystemSeparator(char separator) {
+void SetSystemSeparator(char separator) {
   if (!gState.fixed) gState.separator = separator;
 }
 

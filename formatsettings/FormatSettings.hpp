@@ -1,12 +1,12 @@
 // The process's number format: the decimal separator of every conversion
 // between numbers and texts. It follows the system's regional settings,
-// which the toolkit reports at start-up and whenever the system announces a
+// which the widgets report at start-up and whenever the system announces a
 // change, until the program fixes it: then it stays, whatever the system
-// says later. Standard C++ only; the fee library reads it, the toolkit
+// says later. Standard C++ only; the fee library reads it, the application
 // reports the system's, the window fixes it. Nothing here converts.
 //
-//   SystemSeparator(',')  -> DecimalSeparator() == ','
-//   FixDecimalSeparator('.'); SystemSeparator(',')  -> DecimalSeparator() == '.'
+//   SetSystemSeparator(',')  -> DecimalSeparator() == ','
+//   FixDecimalSeparator('.'); SetSystemSeparator(',')  -> DecimalSeparator() == '.'
 #pragma once
 
 namespace formatsettings {
@@ -16,7 +16,7 @@ char DecimalSeparator();
 
 // The system's separator, at start-up or after it changed: taken unless the
 // program has fixed its own.
-void SystemSeparator(char separator);
+void SetSystemSeparator(char separator);
 
 // The program's separator, for the rest of the run.
 void FixDecimalSeparator(char separator);

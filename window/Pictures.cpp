@@ -1,6 +1,6 @@
 #include "window/Pictures.hpp"
 
-#include "toolkit/TGrid.hpp"
+#include "widgets/TGrid.hpp"
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include "window/Velmora.hpp"
 
-#include <iterator>
-
 #include "fee/fee.hpp"
 #include "formatsettings/FormatSettings.hpp"
-#include "toolkit/TAccessible.hpp"
-#include "toolkit/TApplication.hpp"
+#include "widgets/TAccessible.hpp"
+#include "widgets/TApplication.hpp"
 #include "window/Pictures.hpp"
 
 namespace {
@@ -79,7 +77,7 @@ void TForm1::Layout() {
 }
 
 void TForm1::SetParticulars() {
-  Panel1->setFont(kTitleFont.ToQFont());
+  Panel1->SetFont(kTitleFont);
   SpeedButton1->SetGlyph(ButtonPicture());
   SpeedButton1->SetHint("Berekenen");
   SpeedButton1->SetCursor(TCursor::crDrag);
@@ -89,9 +87,7 @@ void TForm1::SetParticulars() {
 }
 
 void TForm1::SetFocusCycle() {
-  // Tab after the last returns to the first.
-  QWidget* const cycle[] = {ComboBox1, Edit4, Edit1, Edit2, Edit3, Edit5, Edit6};
-  for (std::size_t i = 0; i + 1 < std::size(cycle); ++i) setTabOrder(cycle[i], cycle[i + 1]);
+  SetTabOrder({ComboBox1, Edit4, Edit1, Edit2, Edit3, Edit5, Edit6});
   SetActiveControl(ComboBox1);
 }
 
@@ -100,7 +96,7 @@ void TForm1::NameForAssistiveTechnology() {
   // of its row, which is its one label, and qualified by its unit.
   const struct {
     QWidget* control;
-    QWidget* label;
+    TCaptionedControl* label;
     TLabel* unit;
     const char* name;  // where no caption names it alone
   } rows[] = {
@@ -113,22 +109,15 @@ void TForm1::NameForAssistiveTechnology() {
       {Edit4, Label4, Label2, nullptr},
   };
   for (const auto& row : rows) {
-    QString name = row.name ? QString::fromUtf8(row.name) : QString();
-    if (auto* label = dynamic_cast<TLabel*>(row.label)) {
-      label->SetFocusControl(row.control);
-      name = AccessibleName(label->Caption());
-    } else if (auto* panel = dynamic_cast<TPanel*>(row.label)) {
-      panel->SetFocusControl(row.control);
-      name = AccessibleName(panel->Caption());
-    }
-    row.control->setAccessibleName(name);
-    row.control->setAccessibleDescription(AccessibleName(row.unit->Caption()));
+    if (row.label) row.label->SetFocusControl(row.control);
+    const QString name = row.label ? AccessibleName(row.label->Caption()) : row.name;
+    TAccessible::Describe(*row.control, name, AccessibleName(row.unit->Caption()));
   }
   // The heading says what the window is for.
   TAccessible::SetHeading(*Panel1);
-  setAccessibleDescription(Panel1->Caption());
+  TAccessible::Describe(*this, {}, Panel1->Caption());
   TAccessible::AnnouncePurpose(*this);
-  SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
+  TAccessible::Describe(*SpeedButton1, SpeedButton1->Hint(), {});
 }
 
 void TForm1::BindHandlers() {

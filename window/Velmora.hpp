@@ -2,12 +2,12 @@
 // result fields, with the texts for 34 programs until the first calculation.
 #pragma once
 
-#include "toolkit/TComboBox.hpp"
-#include "toolkit/TEdit.hpp"
-#include "toolkit/TForm.hpp"
-#include "toolkit/TLabel.hpp"
-#include "toolkit/TPanel.hpp"
-#include "toolkit/TSpeedButton.hpp"
+#include "widgets/TComboBox.hpp"
+#include "widgets/TEdit.hpp"
+#include "widgets/TForm.hpp"
+#include "widgets/TLabel.hpp"
+#include "widgets/TPanel.hpp"
+#include "widgets/TSpeedButton.hpp"
 
 class TForm1 : public TForm {
  public:

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "toolkit/TApplication.hpp"
+#include "widgets/TApplication.hpp"
 #include "window/Pictures.hpp"
 #include "window/Velmora.hpp"
 

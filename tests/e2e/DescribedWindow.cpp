@@ -1,10 +1,10 @@
 // The window as its description draws it, compared with what a real X
 // server shows. The expected picture is painted here from the layout table,
-// the bevel rules, the colours, the caption rows and their alignment, the
+// the bevel rules, the colors, the caption rows and their alignment, the
 // list's look and the button's picture; nothing of the program's own painting
 // is used. Glyphs are not compared pixel by pixel: each text's ink must fill
 // the box that the face gives that text at the described place, in the
-// described colour, on the described ground.
+// described color, on the described ground.
 //
 // Usage (on the X server, the client area's top-left at X Y on the screen):
 //   described-window window X Y W H  the window as it opens, the focus in the list
@@ -29,13 +29,13 @@
 
 namespace {
 
-// The desktop's colours, by the names the layout uses.
-struct Colours {
+// The desktop's colors, by the names the layout uses.
+struct Colors {
   QColor face, window, highlight, shadow, darkest, infoBk, infoText, selection, selectedText;
   QColor navy{0, 0, 128}, white{255, 255, 255}, black{0, 0, 0};
 };
 
-Colours DesktopColours() {
+Colors DesktopColors() {
   const QPalette p = QGuiApplication::palette();
   return {p.color(QPalette::Button),         p.color(QPalette::Base),
           p.color(QPalette::Light),          p.color(QPalette::Dark),
@@ -52,7 +52,7 @@ QFont Face(int pixels) {
 }
 
 // A text as it is described: its line, how it stands in the line, and
-// the colours of its ink and its ground.
+// the colors of its ink and its ground.
 struct Text {
   QString text;
   QFont font;
@@ -65,15 +65,15 @@ struct Text {
 // ink boxes) that are compared by their box rather than one by one.
 class Expected {
  public:
-  Expected(QSize size, const Colours& colours) : image_(size, QImage::Format_RGB32), c_(colours) {
+  Expected(QSize size, const Colors& colors) : image_(size, QImage::Format_RGB32), c_(colors) {
     image_.fill(c_.face);
   }
 
   const QImage& Image() const { return image_; }
   const QList<Text>& Texts() const { return texts_; }
 
-  void Fill(QRect r, QColor colour) { QPainter(&image_).fillRect(r, colour); }
-  void Pixel(int x, int y, QColor colour) { Fill({x, y, 1, 1}, colour); }
+  void Fill(QRect r, QColor color) { QPainter(&image_).fillRect(r, color); }
+  void Pixel(int x, int y, QColor color) { Fill({x, y, 1, 1}, color); }
 
   // Raised, one pixel: lit top and left, shaded bottom and right, the shadow
   // taking the two corners between them.
@@ -148,11 +148,11 @@ class Expected {
   }
 
   // A focus rectangle: every other pixel of its edges, from the second.
-  void Dotted(QRect r, QColor colour) {
+  void Dotted(QRect r, QColor color) {
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x) {
         const bool edge = y == r.top() || y == r.bottom() || x == r.left() || x == r.right();
-        if (edge && (x - r.left() + y - r.top()) % 2) Pixel(x, y, colour);
+        if (edge && (x - r.left() + y - r.top()) % 2) Pixel(x, y, color);
       }
   }
 
@@ -167,7 +167,7 @@ class Expected {
   }
 
   QImage image_;
-  Colours c_;
+  Colors c_;
   QList<Text> texts_;
 };
 
@@ -192,7 +192,7 @@ QRect InkBox(const Text& text, QSize size) {
   return box;
 }
 
-// How far a colour lies from the ground toward the ink, in 0..1, or nothing
+// How far a color lies from the ground toward the ink, in 0..1, or nothing
 // where it is no mix of the two.
 std::optional<double> Mix(QColor c, QColor ground, QColor ink) {
   double share = -1;
@@ -250,11 +250,11 @@ QStringList Compare(const QImage& shown, const Expected& expected) {
                     .arg(text.text, where(ink), where(box));
     // Some texts have no pixel wholly covered: the strongest comes within a
     // hair of the ink.
-    const bool inkColour = std::abs(strongest.red() - text.ink.red()) <= 2 &&
-                           std::abs(strongest.green() - text.ink.green()) <= 2 &&
-                           std::abs(strongest.blue() - text.ink.blue()) <= 2;
-    if (!inkColour || foreign)
-      faults << QStringLiteral("\"%1\": ink %2 (%3 pixels of another colour), described %4 on %5")
+    const bool inkColor = std::abs(strongest.red() - text.ink.red()) <= 2 &&
+                          std::abs(strongest.green() - text.ink.green()) <= 2 &&
+                          std::abs(strongest.blue() - text.ink.blue()) <= 2;
+    if (!inkColor || foreign)
+      faults << QStringLiteral("\"%1\": ink %2 (%3 pixels of another color), described %4 on %5")
                     .arg(text.text, Name(strongest))
                     .arg(foreign)
                     .arg(Name(text.ink), Name(text.ground));
@@ -275,9 +275,9 @@ QStringList Compare(const QImage& shown, const Expected& expected) {
 
 // The window's client area as it opens: the controls fill its top-left
 // 377 x 281, and the face shows beyond them.
-Expected OpenedWindow(QSize client, const Colours& colours, bool focusInList) {
-  Expected d(client, colours);
-  const QColor navy = colours.navy, face = colours.face;
+Expected OpenedWindow(QSize client, const Colors& colors, bool focusInList) {
+  Expected d(client, colors);
+  const QColor navy = colors.navy, face = colors.face;
   const auto label = [&](int left, int top, const QString& caption) {
     const QFontMetrics metrics(Face(11));
     d.AddText({caption,
@@ -319,18 +319,18 @@ Expected OpenedWindow(QSize client, const Colours& colours, bool focusInList) {
   label(56, 192, "Btw 21%");
   for (const int top : {120, 144, 168, 192}) label(280, top, "Euro");
   d.Button({326, 8}, false);
-  field({224, 232, 49, 21}, "508.28", colours.white);
+  field({224, 232, 49, 21}, "508.28", colors.white);
   panel({16, 0, 305, 41}, "Bereken uw registratiebedrag", 16);
   panel({16, 40, 345, 25}, "Het aantal gekozen programma's bedraagt", 11);
   panel({0, 0, 17, 281}, "", 11);
   panel({360, 0, 17, 281}, "", 11);
   d.ClosedList({224, 72, 41, 21}, "34", focusInList);
   panel({16, 208, 345, 25}, "Vul het onderstaande bedrag in op uw registratieformulier", 11);
-  field({152, 136, 25, 21}, "30", colours.window);
-  field({224, 112, 49, 21}, "600.10", colours.window);
-  field({224, 136, 49, 21}, "180.03", colours.window);
-  field({224, 160, 49, 21}, "420.07", colours.window);
-  field({224, 184, 49, 21}, "88.21", colours.window);
+  field({152, 136, 25, 21}, "30", colors.window);
+  field({224, 112, 49, 21}, "600.10", colors.window);
+  field({224, 136, 49, 21}, "180.03", colors.window);
+  field({224, 160, 49, 21}, "420.07", colors.window);
+  field({224, 184, 49, 21}, "88.21", colors.window);
   panel({16, 256, 345, 25}, "", 11);
   panel({16, 96, 345, 17}, "Bij 34 stuks ontvangt u 30% korting ", 11);
   return d;
@@ -338,18 +338,18 @@ Expected OpenedWindow(QSize client, const Colours& colours, bool focusInList) {
 
 // The opened list, as wide as the control: eight items of one line each in
 // a one-pixel frame of the darkest shadow, "27" to "34" with "34" chosen (in
-// the selection's colours, dotted around in the inverse of its ground), and
+// the selection's colors, dotted around in the inverse of its ground), and
 // a scroll bar at the right.
-Expected OpenedList(const Colours& colours, int scrollBarWidth) {
-  Expected d({41, 8 * 13 + 2}, colours);
-  d.Fill({0, 0, 41, 106}, colours.darkest);
+Expected OpenedList(const Colors& colors, int scrollBarWidth) {
+  Expected d({41, 8 * 13 + 2}, colors);
+  d.Fill({0, 0, 41, 106}, colors.darkest);
   for (int item = 0; item < 8; ++item) {
     const bool chosen = item == 7;
-    const QColor ground = chosen ? colours.selection : colours.white;
+    const QColor ground = chosen ? colors.selection : colors.white;
     const QRect row(1, 1 + 13 * item, 39 - scrollBarWidth, 13);
     d.Fill(row, ground);
     d.AddText({QString::number(27 + item), Face(11), row.adjusted(3, 0, -3, 0), Qt::AlignLeft,
-               chosen ? colours.selectedText : colours.navy, ground});
+               chosen ? colors.selectedText : colors.navy, ground});
     if (chosen) d.Dotted(row, QColor(ground.rgb() ^ 0xffffff));
   }
   return d;
@@ -368,31 +368,29 @@ int Report(const QString& what, const QStringList& faults) {
   return faults.isEmpty() ? 0 : 1;
 }
 
-// The tool-tip: a box of the tool-tip colour framed by one pixel of its text
-// colour, below the pointer, with "Berekenen" in the window's face and the
-// tool-tip's text colour; where the text stands in the box is the toolkit's.
-int CheckToolTip(QPoint pointer, const Colours& colours) {
+// The tool-tip: a box of the tool-tip color framed by one pixel of its text
+// color, below the pointer, with "Berekenen" in the window's face and the
+// tool-tip's text color; where the text stands in the box is the toolkit's.
+int CheckToolTip(QPoint pointer, const Colors& colors) {
   const QImage shown = Screen({pointer.x() - 100, pointer.y(), 300, 60});
   QRect ground;
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x)
-      if (shown.pixelColor(x, y) == colours.infoBk) ground |= QRect(x, y, 1, 1);
-  if (ground.isEmpty())
-    return Report("tool-tip", {"no tool-tip ground of " + Name(colours.infoBk)});
+      if (shown.pixelColor(x, y) == colors.infoBk) ground |= QRect(x, y, 1, 1);
+  if (ground.isEmpty()) return Report("tool-tip", {"no tool-tip ground of " + Name(colors.infoBk)});
   const QRect tip = ground.adjusted(-1, -1, 1, 1);
   const QImage alone = shown.copy(tip);
-  Expected d(tip.size(), colours);
-  d.Fill({0, 0, tip.width(), tip.height()}, colours.infoText);
-  d.Fill({1, 1, tip.width() - 2, tip.height() - 2}, colours.infoBk);
+  Expected d(tip.size(), colors);
+  d.Fill({0, 0, tip.width(), tip.height()}, colors.infoText);
+  d.Fill({1, 1, tip.width() - 2, tip.height() - 2}, colors.infoBk);
 
   QRect ink;
   for (int y = 1; y < alone.height() - 1; ++y)
     for (int x = 1; x < alone.width() - 1; ++x)
-      if (alone.pixelColor(x, y) != colours.infoBk) ink |= QRect(x, y, 1, 1);
+      if (alone.pixelColor(x, y) != colors.infoBk) ink |= QRect(x, y, 1, 1);
   const QString text = QStringLiteral("Berekenen");
-  const QRect box =
-      InkBox({text, Face(11), {0, 0, 200, 13}, Qt::AlignLeft, colours.infoText, colours.infoBk},
-             {200, 13});
+  const QRect box = InkBox(
+      {text, Face(11), {0, 0, 200, 13}, Qt::AlignLeft, colors.infoText, colors.infoBk}, {200, 13});
   QStringList faults;
   if (ink.size() != box.size())
     faults << QStringLiteral("text ink %1 x %2, \"%3\" is %4 x %5")
@@ -403,7 +401,7 @@ int CheckToolTip(QPoint pointer, const Colours& colours) {
                   .arg(box.height());
   const QRect line =
       QRect(ink.topLeft() - box.topLeft(), QSize(box.right() + 1, 13)) & QRect({}, tip.size());
-  d.AddText({text, Face(11), line, Qt::AlignLeft, colours.infoText, colours.infoBk});
+  d.AddText({text, Face(11), line, Qt::AlignLeft, colors.infoText, colors.infoBk});
   return Report("tool-tip", faults + Compare(alone, d));
 }
 
@@ -421,16 +419,16 @@ std::optional<QPoint> Find(const QImage& picture, const QImage& in) {
 }
 
 // The error box: its message and the full stop added to it, as plain text in
-// the window's face and the desktop's text colour on the face, somewhere in
+// the window's face and the desktop's text color on the face, somewhere in
 // the box; where it stands, and the icon and the button, are the toolkit's.
-int CheckErrorBox(QRect client, const QString& message, const Colours& colours) {
+int CheckErrorBox(QRect client, const QString& message, const Colors& colors) {
   const QImage shown = Screen(client);
   const Text text{message + '.',
                   Face(11),
                   {1, 1, 400, 13},
                   Qt::AlignLeft,
                   QGuiApplication::palette().color(QPalette::WindowText),
-                  colours.face};
+                  colors.face};
   // The ink with a pixel of ground around it.
   const QSize size(402, 15);
   const QImage ink = Drawn(text, size).copy(InkBox(text, size).adjusted(-1, -1, 1, 1));
@@ -453,13 +451,13 @@ int main(int argc, char** argv) {
   }
   const QString mode = QString::fromLatin1(argv[1]);
   const QPoint at(std::atoi(argv[2]), std::atoi(argv[3]));
-  const Colours colours = DesktopColours();
+  const Colors colors = DesktopColors();
   if (mode == "window") {
     const QImage shown = Screen({at, QSize(std::atoi(argv[4]), std::atoi(argv[5]))});
-    return Report("window", Compare(shown, OpenedWindow(shown.size(), colours, true)));
+    return Report("window", Compare(shown, OpenedWindow(shown.size(), colors, true)));
   }
   if (mode == "pressed") {
-    Expected d({25, 25}, colours);
+    Expected d({25, 25}, colors);
     d.Button({0, 0}, true);
     return Report("pressed button", Compare(Screen({at + QPoint(326, 8), QSize(25, 25)}), d));
   }
@@ -468,21 +466,21 @@ int main(int argc, char** argv) {
     // The scroll bar, as wide as the toolkit's, is compared by its place only:
     // no item ground there.
     const int bar = 16;
-    Expected d = OpenedList(colours, bar);
+    Expected d = OpenedList(colors, bar);
     const QRect scrollBar(40 - bar, 1, bar, 104);
     QImage compared = shown;
     QPainter(&compared).drawImage(scrollBar, d.Image(), scrollBar);
     QStringList faults = Compare(compared, d);
     int ground = 0;
     for (int y = scrollBar.top(); y <= scrollBar.bottom(); ++y)
-      ground += shown.pixelColor(scrollBar.left(), y) == colours.white;
+      ground += shown.pixelColor(scrollBar.left(), y) == colors.white;
     if (ground == scrollBar.height()) faults << QStringLiteral("no scroll bar");
     return Report("opened list", faults);
   }
-  if (mode == "tooltip") return CheckToolTip(at, colours);
+  if (mode == "tooltip") return CheckToolTip(at, colors);
   if (mode == "errorbox")
     return CheckErrorBox({at, QSize(std::atoi(argv[4]), std::atoi(argv[5]))},
-                         "'3,5' is not a valid floating point value", colours);
+                         "'3,5' is not a valid floating point value", colors);
   std::fprintf(stderr, "described-window: unknown mode %s\n", argv[1]);
   return 2;
 }

@@ -5,7 +5,7 @@
 // Usage: error-box-on-screen (on an X server)
 #include <QTimer>
 
-#include "toolkit/TApplication.hpp"
+#include "widgets/TApplication.hpp"
 #include "window/Pictures.hpp"
 #include "window/Velmora.hpp"
 

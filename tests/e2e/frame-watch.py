@@ -13,7 +13,7 @@ whether every pixel of its client area is painted.
                                    "changes N"
   frame-watch.py painted CLIENT FACE_X FACE_Y EXTENT_W EXTENT_H
                                    every client pixel right of or below the
-                                   controls' extent has the face colour, read
+                                   controls' extent has the face color, read
                                    at (FACE_X, FACE_Y) among the controls
   frame-watch.py maximise CLIENT   asks the window manager to maximise it
   frame-watch.py plain X Y W H      a plain X client's window, named "plain":

@@ -193,7 +193,7 @@ TEST(ParseCount, RefusesEverythingElseNamingTheWholeText) {
 // Changes the process-wide separator for one test and puts it back.
 class CommaSeparator : public testing::Test {
  protected:
-  void SetUp() override { formatsettings::SystemSeparator(','); }
+  void SetUp() override { formatsettings::SetSystemSeparator(','); }
   void TearDown() override { formatsettings::Restore(saved_); }
 
  private:

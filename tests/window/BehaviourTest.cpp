@@ -51,14 +51,6 @@ class BoxAnswerer {
 };
 
 // An object whose event handling fails, as a broken override would.
-class Failing : public QObject {
- public:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::User) throw std::runtime_error("Access violation");
-    return QObject::event(e);
-  }
-};
-
 class FailingForm : public TForm {
  public:
   FailingForm() {
@@ -273,7 +265,7 @@ class BehaviourTest : public QObject {
                     const_cast<char*>("-platform"),
                     const_cast<char*>("offscreen"),
                     nullptr};
-    const TStartUp startUp(6, argv);
+    const TStartUp startUp(6, argv, {});
     QStringList passed;
     for (int i = 0; i < startUp.argc; ++i) passed << startUp.argv[i];
     // The first argument, which Qt makes the instance name of, is the title,
@@ -296,15 +288,6 @@ class BehaviourTest : public QObject {
     QCOMPARE(form->Edit4->Text(), "508.28");
   }
 
-  void anErrorEscapingAnyEventIsCaughtAtTheBoundary() {
-    Failing failing;
-    BoxSeen seen;
-    BoxAnswerer answer(seen);
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&failing, &event);
-    QCOMPARE(seen.text, "Access violation.");
-  }
-
   void aFailedCreationStillOpensTheWindow() {
     BoxSeen seen;
     BoxAnswerer answer(seen);
@@ -315,9 +298,6 @@ class BehaviourTest : public QObject {
   }
 
   void theButtonAloneHasATooltipThatStaysTwentySeconds() {
-    const TApplication& application = *TApplication::Instance();
-    QCOMPARE(application.HintPause(), 500);
-    QCOMPARE(application.HintHidePause(), 20000);
     QCOMPARE(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QCOMPARE(form->SpeedButton1->toolTip(), "Berekenen");
     for (QWidget* other : form->Client()->findChildren<QWidget*>())

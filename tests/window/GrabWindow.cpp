@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "WindowFixture.hpp"
-#include "toolkit/TApplication.hpp"
+#include "widgets/TApplication.hpp"
 #include "window/Pictures.hpp"
 
 int main(int argc, char** argv) {

@@ -18,8 +18,8 @@
 #include "DescribedButtonPicture.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
-#include "toolkit/TGrid.hpp"
-#include "toolkit/TScreen.hpp"
+#include "widgets/TGrid.hpp"
+#include "widgets/TScreen.hpp"
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -27,7 +27,7 @@ class LayoutTest : public QObject {
  private:
   std::unique_ptr<TForm1> form;
 
-  // Colours of the face's rows or columns where a caption's text shows.
+  // Colors of the face's rows or columns where a caption's text shows.
   static QList<int> InkRows(const QImage& image, QRect inner) {
     QList<int> rows;
     const QColor face = Color(TColor::clBtnFace);
@@ -171,7 +171,7 @@ class LayoutTest : public QObject {
   }
 
   void theClosedListHasAWhiteGround() {
-    // Under a theme whose face and text-field colours are not white, the
+    // Under a theme whose face and text-field colors are not white, the
     // edit part of the closed list is white, with the focus and without.
     QPalette theme = QApplication::palette();
     theme.setColor(QPalette::Base, QColor(255, 255, 200));
@@ -226,8 +226,8 @@ class LayoutTest : public QObject {
     // The caption's line starts at row 6 of a 25-pixel panel and at row 2 of
     // Panel7 (17 high), and the text stays within that line.
     const int line = form->Panel2->fontMetrics().height();
-    QCOMPARE(form->Panel2->CaptionTop(), 6);
-    QCOMPARE(form->Panel7->CaptionTop(), 2);
+    QCOMPARE(form->Panel2->CaptionLine().top(), 6);
+    QCOMPARE(form->Panel7->CaptionLine().top(), 2);
     const QList<int> rows2 = InkRows(image, {18, 41, 340, 23});
     QVERIFY(!rows2.isEmpty());
     QVERIFY(rows2.first() >= 40 + 6 && rows2.last() < 40 + 6 + line);
@@ -393,7 +393,7 @@ class LayoutTest : public QObject {
 
   void fieldsKeepTheirBackgroundsAndFollowTheTheme() {
     // A theme whose text-field background is not white shows which field is
-    // the system's colour and which is white.
+    // the system's color and which is white.
     QPalette theme = QApplication::palette();
     theme.setColor(QPalette::Base, QColor(255, 255, 200));
     theme.setColor(QPalette::Button, QColor(200, 210, 220));
@@ -450,7 +450,7 @@ class LayoutTest : public QObject {
     QCOMPARE(popup->height(), 8 * line + 2);
     QVERIFY(!list->isEditable());
 
-    // Items in navy bold on white, whatever the theme's text-field colour.
+    // Items in navy bold on white, whatever the theme's text-field color.
     QPalette theme = QApplication::palette();
     theme.setColor(QPalette::Base, QColor(255, 255, 200));
     const QImage items = [&] {

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "WindowTestMain.hpp"
-#include "toolkit/TTextSegments.hpp"
+#include "widgets/TTextSegments.hpp"
 #include "window/Velmora.hpp"
 
 using TTextSegments::Find;

@@ -1,4 +1,4 @@
-// What the window tests share: a fresh, shown window, and the colours and
+// What the window tests share: a fresh, shown window, and the colors and
 // pixels of its client area.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "toolkit/TColor.hpp"
+#include "widgets/TColor.hpp"
 #include "window/Velmora.hpp"
 
 inline std::unique_ptr<TForm1> ShowWindow() {
@@ -34,7 +34,7 @@ class PaletteRestorer {
   const QPalette saved_;
 };
 
-// The colour at a point of the client area given in 96-dpi pixels.
+// The color at a point of the client area given in 96-dpi pixels.
 inline QColor At(const QImage& image, int x, int y) {
   const qreal scale = image.devicePixelRatio();
   return QColor(image.pixel(qFloor(x * scale), qFloor(y * scale)));
@@ -65,7 +65,8 @@ inline QStringList WhatDoesNotFit(const TForm1& f) {
   for (const TPanel* panel : {f.Panel1, f.Panel2, f.Panel5, f.Panel7}) {
     const QFontMetrics metrics = panel->fontMetrics();
     if (metrics.horizontalAdvance(panel->Caption()) > panel->width() - 2 ||
-        panel->CaptionTop() < 1 || panel->CaptionTop() + metrics.height() > panel->height() - 1)
+        panel->CaptionLine().top() < 1 ||
+        panel->CaptionLine().top() + metrics.height() > panel->height() - 1)
       faults << QStringLiteral("caption cut: \"%1\"").arg(panel->Caption());
   }
   if (f.horizontalScrollBar()->isVisible() || f.verticalScrollBar()->isVisible())

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "toolkit/TApplication.hpp"
+#include "widgets/TApplication.hpp"
 #include "window/Pictures.hpp"
 
 #define VELMORA_WINDOW_TEST_MAIN(TestClass) \

@@ -1,0 +1,51 @@
+// The client area that makes the outer rectangle the one asked for, in
+// device pixels at every scale, and the scaled rectangle nearest to it.
+#include "widgets/TOuterBounds.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct ClientCase {
+  double scale;
+  QMargins frame;  // left, top, right, bottom
+  QSize client;
+};
+
+constexpr TBounds kOuter{907, 159, 409, 339};
+
+TEST(OuterBoundsTest, TheClientFillsTheScaledOuterSizeLessTheFrame) {
+  const ClientCase cases[] = {
+      {1.0, {}, {409, 339}},             // no window manager
+      {1.0, {5, 29, 5, 5}, {399, 305}},  // a title bar and thin borders
+      {1.25, {}, {511, 424}},            // 511.25 x 423.75, each to the nearest
+      {1.5, {5, 29, 5, 5}, {604, 475}},  // 613.5 x 508.5 go up, then the frame
+      {1.5, {2, 18, 2, 2}, {610, 489}},
+      {2.0, {3, 23, 3, 3}, {812, 652}},
+      {1.0, {205, 0, 205, 0}, {409, 339}},  // a frame as wide as the window is none
+      {1.0, {0, 170, 0, 170}, {409, 339}},  // and as high
+  };
+  for (const ClientCase& c : cases)
+    EXPECT_EQ(TOuterBounds::ClientSize(kOuter, c.frame, c.scale), c.client)
+        << "scale " << c.scale << ", frame " << c.frame.left() << " " << c.frame.top() << " "
+        << c.frame.right() << " " << c.frame.bottom();
+}
+
+// No other whole number of scaled units comes nearer to the device pixels.
+TEST(OuterBoundsTest, TheScaledRectangleIsTheNearestToTheDevicePixels) {
+  for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    for (int device = 0; device <= 2000; ++device) {
+      const QRect scaled = TOuterBounds::Unscaled({device, device, device, device}, scale);
+      const auto distance = [&](int units) { return std::abs(units * scale - device); };
+      for (const int value : {scaled.x(), scaled.y(), scaled.width(), scaled.height()}) {
+        EXPECT_LE(distance(value), distance(value - 1)) << device << " at " << scale;
+        EXPECT_LE(distance(value), distance(value + 1)) << device << " at " << scale;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The application object: it starts the process (TStartUp), takes the icon,
+// owns the forms, runs the event loop, and reports what the handlers' error
+// guard catches (TGuard) in the error box (TErrorBox), after ending the mode
+// of the control that holds the mouse. It tells the process's number format
+// of the system's regional settings at start and when they change.
+// Termination signals end the loop as closing the main window does; X11
+// selection requests that are malformed never reach Qt (TSelectionGuard).
+// Drawing, focus and accessibility are the controls' own.
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "platform/TStartUp.hpp"
+
+class TApplication : private TStartUp, public QApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  static TApplication* Instance();
+
+  static QString TitleFromPath(const QString& path) { return TStartUp::TitleFromPath(path); }
+  QString Title() const { return title; }
+
+  void SetIcon(const QImage& icon);
+
+  // Builds a form; the application owns it, and the first one is the main form.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    forms_.push_back(std::move(form));
+  }
+
+  // Shows the main form and runs the event loop until it is closed.
+  int Run();
+
+  // The tool-tips' settings (THint): how long one stays up, its background.
+  void SetHintHidePause(int ms);
+  void SetHintColor(const QColor& color);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void HandleException(std::exception_ptr error);
+
+  std::vector<std::unique_ptr<QWidget>> forms_;
+  QPointer<QWidget> pressed_;  // the widget that took the last mouse press
+};

@@ -1,0 +1,7 @@
+#include "widgets/TCaptionedControl.hpp"
+
+TCaptionedControl::TCaptionedControl(QWidget* parent, const QString& caption)
+    : QWidget(parent), caption_(caption) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}

@@ -1,0 +1,31 @@
+// A read-only single-line text field: its text can be selected and copied
+// but not changed. Entered from the keyboard it selects its whole text;
+// clicked, it only places the caret. Its selection is hidden while it does
+// not have the focus, and it keeps its background although read-only.
+#pragma once
+
+#include <QLineEdit>
+
+#include "widgets/TBounds.hpp"
+#include "widgets/TColor.hpp"
+
+class TEdit : public QLineEdit {
+ public:
+  TEdit(QWidget* parent, TBounds bounds, const QString& text);
+
+  QString Text() const { return text(); }
+  void SetText(const QString& text) { setText(text); }
+  void SetColor(TColor color);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ApplyColor();
+
+  TColor color_ = TColor::clWindow;
+  // The selection kept while the window is inactive, to show again on return.
+  int hiddenStart_ = -1, hiddenLength_ = 0;
+};

@@ -1,0 +1,28 @@
+// A font as the window describes it: a face, a character height in pixels
+// at 96 dpi, bold or not, and a color. Where the system lacks the face, the
+// nearest installed substitute stands in: DejaVu Sans Condensed, whose bold
+// widths and 13-pixel line at 11 pixels are closest to the classic face,
+// then faces of Arial's widths, which are narrower and so still fit.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include "widgets/TColor.hpp"
+
+struct TFont {
+  static constexpr char kClassicFace[] = "MS Sans Serif";
+
+  QString Name = QString::fromLatin1(kClassicFace);
+  int Height = 11;  // character height (em size) in pixels
+  bool Bold = false;
+  TColor Color = TColor::clNavy;
+
+  QFont ToQFont() const;
+
+  // The faces that stand in for a missing one, nearest first.
+  static const QStringList& Substitutes();
+  // The classic face and its substitutes: every face a window may use.
+  static QStringList Faces();
+};

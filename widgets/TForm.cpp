@@ -1,0 +1,137 @@
+#include "widgets/TForm.hpp"
+
+#include <qpa/qplatformwindow.h>
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+#include <optional>
+
+#include "platform/TX11.hpp"
+#include "widgets/TColor.hpp"
+#include "widgets/TGuard.hpp"
+#include "widgets/TOuterBounds.hpp"
+
+namespace {
+
+// The face the controls stand on, in the button face color.
+class Face : public QWidget {
+ public:
+  Face() { setFocusPolicy(Qt::NoFocus); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), ColorToRGB(TColor::clBtnFace));
+  }
+};
+
+}  // namespace
+
+TForm::TForm() {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  viewport()->setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(true);
+  setWidget(new Face);
+}
+
+void TForm::SetIcon(const QImage& icon) {
+  setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void TForm::SetFont(const TFont& font) {
+  // The form's font is the application's too: its tool-tip and error box
+  // share the face, and no second face is loaded (Qt lays a text field out
+  // in the application's font before the field's own font reaches it).
+  QApplication::setFont(font.ToQFont());
+  Client()->setFont(font.ToQFont());
+  QPalette p = Client()->palette();
+  const QColor color = ColorToRGB(font.Color);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(role, color);
+  Client()->setPalette(p);
+}
+
+void TForm::SetBounds(TBounds outer) {
+  outer_ = outer;
+  placePending_ = true;
+  Place({});  // without a frame until the window manager tells it
+}
+
+void TForm::Place(QMargins frame) {
+  // North-west gravity (Qt's for a window moved with its frame): the window
+  // asks for its frame's corner, and every window manager puts the frame
+  // there, also one that tells nothing of it beforehand.
+  const double scale = devicePixelRatio();
+  const QRect device({outer_.Left, outer_.Top}, TOuterBounds::ClientSize(outer_, frame, scale));
+  const QRect scaled = TOuterBounds::Unscaled(device, scale);
+  resize(scaled.size());
+  move(scaled.topLeft());
+  asked_ = device;
+}
+
+void TForm::SetTabOrder(std::initializer_list<QWidget*> controls) {
+  const QWidget* previous = nullptr;
+  for (QWidget* control : controls) {
+    if (previous) setTabOrder(const_cast<QWidget*>(previous), control);
+    previous = control;
+  }
+}
+
+void TForm::DoCreate() {
+  TGuard::Fire(OnCreate, this);
+}
+
+void TForm::setVisible(bool visible) {
+  if (!visible || !placePending_) return QScrollArea::setVisible(visible);
+  MakeInItsPlace();
+  // Scaled, Qt asks the window manager to size the window in steps of its
+  // scaled unit rounded to device pixels, which snaps the exact size to a
+  // neighbour. The steps are dropped before the window manager reads them.
+  const TX11::ServerHold hold;
+  QScrollArea::setVisible(true);
+  TX11::DropSizeSteps(*windowHandle());
+}
+
+void TForm::MakeInItsPlace() {
+  placePending_ = false;
+  const std::optional<QMargins> frame = TX11::ExpectedFrame();
+  if (frame) Place(*frame);
+  create();
+  // Elsewhere than on X11 the platform knows its frame once the window
+  // exists: it draws it itself (Wayland), or it has a fixed one.
+  if (!frame) Place(windowHandle()->frameMargins() * devicePixelRatio());
+  // At a fractional scale Qt's units reach only some device pixels: the
+  // exact rectangle is given to the native window itself before it is
+  // mapped, so that the size hints the window manager reads say it too.
+  QPlatformWindow* native = windowHandle()->handle();
+  if (TX11::Runs() && native->geometry() != asked_) {
+    // Past the window manager: some (Weston's) take a request before the
+    // map for a move to a place of their own.
+    const TX11::WindowManagerBypass bypass(*windowHandle());
+    native->setGeometry(asked_);
+  }
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  // Scroll bars appear while the client area is smaller than the controls.
+  const QRect extent = Client()->childrenRect();
+  Client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+  if (activeControl_ && !focusWidget()) activeControl_->setFocus(Qt::OtherFocusReason);
+  QScrollArea::showEvent(event);
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && activeControl_ && !focusWidget())
+    activeControl_->setFocus(Qt::ActiveWindowFocusReason);
+  return QScrollArea::event(event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  // Keys the controls leave alone do not scroll the window.
+  event->ignore();
+}

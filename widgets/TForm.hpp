@@ -1,0 +1,62 @@
+// A top-level window whose client area holds the controls and scrolls: when
+// the client area is smaller than the controls' extent, scroll bars appear;
+// larger, it shows more of the face. The window is mapped once, with its
+// outer frame at the place and size it is given: the window manager tells
+// the frame before the window is mapped, and nothing moves or resizes the
+// window after. Whatever size the window manager then gives, the window
+// takes it.
+// The client area itself never takes the focus.
+#pragma once
+
+#include <QImage>
+#include <QScrollArea>
+#include <initializer_list>
+
+#include "widgets/TBounds.hpp"
+#include "widgets/TFont.hpp"
+#include "widgets/TNotifyEvent.hpp"
+
+class TForm : public QScrollArea {
+ public:
+  TForm();
+
+  // The parent of the window's controls.
+  QWidget* Client() const { return widget(); }
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+  void SetIcon(const QImage& icon);
+  void SetFont(const TFont& font);
+  // The outer rectangle, frame included: its top-left corner in device
+  // pixels of the screen, its size in 96-dpi units (TOuterBounds).
+  void SetBounds(TBounds outer);
+  // The control that takes the focus when the window is shown or activated
+  // and no control has it.
+  void SetActiveControl(QWidget* control) { activeControl_ = control; }
+  // The order Tab goes through the controls; after the last, the first.
+  void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+  // The first show makes the window in its place.
+  void setVisible(bool visible) override;
+
+  TNotifyEvent OnCreate;
+
+ protected:
+  // Runs OnCreate inside the application's error guard.
+  void DoCreate();
+
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Makes the window where its outer rectangle goes, frame included.
+  void MakeInItsPlace();
+  // Asks for the outer rectangle with a frame of these extents.
+  void Place(QMargins frame);
+
+  TBounds outer_{};
+  QRect asked_;                // in device pixels: the frame's corner, the client's size
+  bool placePending_ = false;  // the window is yet to be made in its place
+  QWidget* activeControl_ = nullptr;
+};

@@ -1,0 +1,32 @@
+#include "widgets/TGuard.hpp"
+
+namespace TGuard {
+
+namespace {
+
+Reporter& TheReporter() {
+  static Reporter reporter;
+  return reporter;
+}
+
+}  // namespace
+
+void SetReporter(Reporter reporter) {
+  TheReporter() = std::move(reporter);
+}
+
+void Fire(const TNotifyEvent& handler, QObject* sender) {
+  if (!handler) return;
+  try {
+    handler(sender);
+  } catch (...) {
+    if (TheReporter()) TheReporter()(std::current_exception());
+  }
+}
+
+QEvent::Type CancelModeEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+}  // namespace TGuard

@@ -1,0 +1,21 @@
+// A label: one line of text, left-aligned, sized to its caption in its font
+// (trailing blanks included), opaque in its parent's face color.
+#pragma once
+
+#include "widgets/TBounds.hpp"
+#include "widgets/TCaptionedControl.hpp"
+
+class TLabel : public TCaptionedControl {
+ public:
+  // Only the left and top of the bounds are kept; the label sizes itself.
+  TLabel(QWidget* parent, TBounds bounds, const QString& caption);
+
+  QRect CaptionLine() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void AutoSize();
+};

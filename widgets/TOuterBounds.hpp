@@ -1,0 +1,23 @@
+// How large a window's client area is so that its outer rectangle, frame
+// included, is the one it is given: the outer size is in 96-dpi units, which
+// grow with the display's scale to the nearest device pixel; the frame is the
+// window manager's, in device pixels. Pure arithmetic.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include "widgets/TBounds.hpp"
+
+namespace TOuterBounds {
+
+// The client area's size in device pixels. A frame that leaves no client
+// area is none.
+QSize ClientSize(TBounds outer, QMargins frame, double scale);
+
+// The rectangle in scaled units that comes nearest to `device` once Qt
+// scales its corner and its size.
+QRect Unscaled(QRect device, double scale);
+
+}  // namespace TOuterBounds

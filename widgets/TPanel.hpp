@@ -1,0 +1,22 @@
+// A bevelled panel: a raised one-pixel bevel, the face color inside and a
+// caption centred on one line, in the font and text color it inherits. It
+// takes no focus and paints all of itself.
+#pragma once
+
+#include "widgets/TBounds.hpp"
+#include "widgets/TCaptionedControl.hpp"
+
+class TPanel : public TCaptionedControl {
+ public:
+  TPanel(QWidget* parent, TBounds bounds, const QString& caption);
+
+  // Centred inside the bevel.
+  QRect CaptionLine() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The first row of the caption's line.
+  int CaptionTop() const;
+};

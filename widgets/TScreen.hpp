@@ -1,0 +1,17 @@
+// The screen: the cursors the controls show, by name. The drag cursor, the
+// one the window names, is the program's own picture. It keeps no state, so
+// it needs no object.
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+
+enum class TCursor { crDrag };
+
+class TScreen {
+ public:
+  static QCursor Cursor(TCursor cursor);
+
+  // The drag cursor's picture: 32 x 32, hot spot at its top-left pixel.
+  static QImage DragCursorImage();
+};
