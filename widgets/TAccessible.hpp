@@ -1,4 +1,4 @@
-// What assistive technology is told of the toolkit's controls, through Qt's
+// What assistive technology is told of the program's controls, through Qt's
 // accessibility (its AT-SPI bridge on Linux). Qt's own interfaces would let
 // any client type into a read-only field and would show the list's current
 // text as its name; these say what each control is for and what it holds:
@@ -23,7 +23,7 @@ class TEdit;
 
 namespace TAccessible {
 
-// Makes Qt build these interfaces for the toolkit's controls. It must come
+// Makes Qt build these interfaces for the program's controls. It must come
 // before the first control is made: Qt keeps the interface it made first.
 void Install();
 

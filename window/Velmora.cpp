@@ -1,5 +1,7 @@
 #include "window/Velmora.hpp"
 
+#include <functional>
+
 #include "fee/fee.hpp"
 #include "formatsettings/FormatSettings.hpp"
 #include "widgets/TAccessible.hpp"
@@ -121,9 +123,9 @@ void TForm1::NameForAssistiveTechnology() {
 }
 
 void TForm1::BindHandlers() {
-  OnCreate = [this](QObject* sender) { FormCreate(sender); };
-  ComboBox1->OnChange = [this](QObject* sender) { ComboBox1Change(sender); };
-  SpeedButton1->OnClick = [this](QObject* sender) { Button2Click(sender); };
+  OnCreate = std::bind_front(&TForm1::FormCreate, this);
+  ComboBox1->OnChange = std::bind_front(&TForm1::ComboBox1Change, this);
+  SpeedButton1->OnClick = std::bind_front(&TForm1::Button2Click, this);
   TAccessible::AnnounceAfter(*SpeedButton1, *Edit4);
 }
 

@@ -191,7 +191,7 @@ if combo is not None and fields:
 S = pyatspi
 
 
-# KNOWN FAULT, left to the accessibility work (toolkit/TAccessible): the
+# KNOWN FAULT, left to the accessibility work (widgets/TAccessible): the
 # fields' text can be selected and copied, but they do not say so (no
 # selectable-text state). Reported here, not failed, until it is mended; then
 # this set is emptied.
