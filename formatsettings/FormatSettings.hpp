@@ -1,6 +1,6 @@
 // The process's number format: the decimal separator of every conversion
 // between numbers and texts. It follows the system's regional settings,
-// which the widgets report at start-up and whenever the system announces a
+// which the application reports at start-up and whenever the system announces a
 // change, until the program fixes it: then it stays, whatever the system
 // says later. Standard C++ only; the fee library reads it, the application
 // reports the system's, the window fixes it. Nothing here converts.

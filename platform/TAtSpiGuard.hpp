@@ -3,6 +3,8 @@
 // measures a range of text character by character up to and including its
 // end offset, so a range that ends at the largest offset never ends; here
 // each range is first cut to the text.
+// What the objects say is TAccessible's; the bridge's other calls pass
+// as they come.
 #pragma once
 
 namespace TAtSpiGuard {

@@ -5,6 +5,8 @@
 // start a program (autolaunch:, unixexec:) or leave the machine (tcp:), and
 // a server that accepts but never answers would hold the start for the
 // D-Bus timeout, for each connection Qt makes.
+// Which variables hold the addresses, and what is done with the answer,
+// is the start-up's (TStartUp).
 #pragma once
 
 #include <QByteArray>

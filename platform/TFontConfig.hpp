@@ -6,6 +6,7 @@
 // rendering settings (antialiasing, hinting, sub-pixel order and filter).
 // Where FONTCONFIG_FILE or FONTCONFIG_PATH is set, the user has chosen a
 // configuration, and that one stays.
+// Which faces the windows use is theirs (TFont).
 #pragma once
 
 #include <QStringList>

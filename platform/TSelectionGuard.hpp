@@ -5,6 +5,7 @@
 // sees each request before Qt does and refuses one that is malformed (as
 // ICCCM refuses: a SelectionNotify without a property); a sound one goes on
 // to Qt.
+// What is selected or copied, and answering sound requests, is Qt's.
 #pragma once
 
 namespace TSelectionGuard {

@@ -2,6 +2,8 @@
 // the frame the window manager will put around a window, known before the
 // window is mapped, and the icon name older task bars read. Elsewhere
 // than on X11 each call does nothing.
+// When to ask, and what size to make the window of the answer, is the
+// form's (TForm).
 #pragma once
 
 #include <QMargins>

@@ -1,5 +1,6 @@
 // A control's place and size in its window's client area, in 96-dpi pixels;
 // a window's outer rectangle (TForm::SetBounds says in which units).
+// Making a control where its bounds say is the control's.
 #pragma once
 
 struct TBounds {

@@ -1,6 +1,7 @@
 // The color names the window uses. The two fixed ones are plain RGB; the
 // system ones are looked up in the application palette each time they are
 // resolved, so a change of the desktop theme shows at the next paint.
+// Which color each control uses is the control's.
 #pragma once
 
 #include <QColor>

@@ -5,6 +5,8 @@
 // a time with a scroll bar.
 // OnChange runs when the user picks an item, with the mouse or the keyboard;
 // a selection made by the program (SetItemIndex) raises no event.
+// The items' texts are the window's; what a reader hears of it is
+// TAccessible's.
 #pragma once
 
 #include <QComboBox>

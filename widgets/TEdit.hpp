@@ -2,6 +2,8 @@
 // but not changed. Entered from the keyboard it selects its whole text;
 // clicked, it only places the caret. Its selection is hidden while it does
 // not have the focus, and it keeps its background although read-only.
+// Its place in the Tab order is the form's; what a reader hears of it is
+// TAccessible's.
 #pragma once
 
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 // nearest installed substitute stands in: DejaVu Sans Condensed, whose bold
 // widths and 13-pixel line at 11 pixels are closest to the classic face,
 // then faces of Arial's widths, which are narrower and so still fit.
+// Which faces the process can see at all is TFontConfig's.
 #pragma once
 
 #include <QFont>

@@ -6,6 +6,8 @@
 // window after. Whatever size the window manager then gives, the window
 // takes it.
 // The client area itself never takes the focus.
+// The controls are the window's; the frame is the window manager's, asked
+// through TX11; the arithmetic of the outer size is TOuterBounds'.
 #pragma once
 
 #include <QImage>

@@ -7,6 +7,7 @@
 //   ImageFromGrid({"#.", ".#"}, 2, 16, {{'#', qRgb(128, 128, 128)}, {'.', qRgb(255, 255, 255)}})
 //     -> 2 x 2, grey on the diagonal
 //   ImageFromGrid({"#.", "#"}, ...) -> throws "picture row 1 is 1 wide, not 2"
+// What the pictures are is the window's (window/Pictures).
 #pragma once
 
 #include <QImage>

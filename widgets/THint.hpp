@@ -2,6 +2,7 @@
 // tool-tip shows, how long it stays up, and its background color. The
 // application sets them; the style and the controls that show tool-tips
 // read them.
+// Showing a tool-tip is the control's (TSpeedButton).
 #pragma once
 
 #include <QColor>

@@ -1,5 +1,7 @@
 // A label: one line of text, left-aligned, sized to its caption in its font
 // (trailing blanks included), opaque in its parent's face color.
+// The caption and the control it names are TCaptionedControl's; what a
+// reader hears of it is TAccessible's.
 #pragma once
 
 #include "widgets/TBounds.hpp"

@@ -1,6 +1,8 @@
 // A bevelled panel: a raised one-pixel bevel, the face color inside and a
 // caption centred on one line, in the font and text color it inherits. It
 // takes no focus and paints all of itself.
+// The caption and the control it names are TCaptionedControl's; what a
+// reader hears of it is TAccessible's.
 #pragma once
 
 #include "widgets/TBounds.hpp"

@@ -1,6 +1,7 @@
 // The screen: the cursors the controls show, by name. The drag cursor, the
 // one the window names, is the program's own picture. It keeps no state, so
 // it needs no object.
+// Which control shows which cursor is the control's.
 #pragma once
 
 #include <QCursor>

@@ -3,6 +3,8 @@
 // no key, so only the mouse presses it: the left button, pressed over it; it
 // is a click when released over it. It shows its own tool-tip (Hint) and
 // the cursor it is given.
+// What a click does is the window's handler (OnClick, run through TGuard);
+// the tool-tip's timing is THint's.
 #pragma once
 
 #include <QAbstractButton>

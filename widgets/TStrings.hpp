@@ -1,5 +1,6 @@
 // The item texts of a list control, read and added by index. Adding an item
 // leaves the selection as it was.
+// Selecting is the list's (TComboBox).
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 // sentences, lines and paragraphs. Every offset gets an answer at once, the
 // ends and offsets outside the text included: Qt's own boundary finder spins
 // at the end of a text.
+// What the text is, and where it stands, is TAccessible's.
 #pragma once
 
 #include <QAccessible>

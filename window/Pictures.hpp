@@ -1,6 +1,7 @@
 // The program's two pictures, kept as character grids: the calculate
 // button's green triangle and the window icon, which is also the program's
 // own icon on the desktop.
+// Decoding a grid into an image is TGrid's.
 #pragma once
 
 #include <QImage>

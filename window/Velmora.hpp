@@ -1,5 +1,7 @@
 // The program's one window: the count list, the calculate button and the six
 // result fields, with the texts for 34 programs until the first calculation.
+// How each control looks and behaves is its class's (widgets/); the fee and
+// its texts are the fee library's.
 #pragma once
 
 #include "widgets/TComboBox.hpp"
