@@ -35,7 +35,7 @@ test: build san
 # A person using the window at random: RANDOM_SECONDS (60) long, with the
 # seed RANDOM_SEED (a fresh one unless given).
 test-random: build
-	bash tests/e2e/random-test $(BUILD)/velmora
+	bash tests/e2e/random-test $(BUILD)/velmora tests/data/fee-table.tsv
 
 # Each fault kept under tests/mutants made in a scratch copy, the tests run
 # against it: which caught it, or that none did.
@@ -52,7 +52,7 @@ DESKTOPS := none openbox i3 i3-floating xfwm4 metacity marco mutter-x11 kwin-x11
   fluxbox fvwm weston mutter kwin
 test-desktops: build
 	@scripts/install-deps desktops
-	JUDGE_WESTON_PLACE=1 tests/e2e/desktops-test $(BUILD)/velmora $(DESKTOPS)
+	JUDGE_WESTON_PLACE=1 tests/e2e/desktops-test $(BUILD)/velmora tests/data/fee-table.tsv $(DESKTOPS)
 
 # The fee library's tests on arm64, armhf and i386, cross-built, under qemu.
 test-arch:

@@ -13,7 +13,7 @@ static void WholeCalculation(benchmark::State& state) {
     benchmark::DoNotOptimize(texts);
   }
 }
-BENCHMARK(WholeCalculation)->DenseRange(5, 34, 1);
+BENCHMARK(WholeCalculation)->DenseRange(fee::kFirstCount, fee::kLastCount, 1);
 
 static void FormatAmount(benchmark::State& state) {
   long double amount = fee::Real48(508.28493L);

@@ -12,6 +12,9 @@
 
 namespace fee {
 
+// The counts a customer can choose from; each has a price and a discount below.
+inline constexpr int kFirstCount = 5, kLastCount = 34;
+
 // Each price is the six-byte real nearest to the decimal price. Defined for
 // every count up to 25 and for the whole counts 26 to 34; any other count
 // (above 34, a fraction between 25 and 34, NaN) throws ENoPrice.

@@ -14,8 +14,6 @@ const QString kCaption = QStringLiteral("  www.velmora.nl       Velmora        2
 const TFont kWindowFont{TFont::kClassicFace, 11, true, TColor::clNavy};
 const TFont kTitleFont{TFont::kClassicFace, 16, true, TColor::clNavy};
 
-constexpr int kFirstCount = 5, kLastCount = 34;
-
 constexpr int kOpeningItem = 29;  // "34"
 
 // A caption as a name: without the blanks and the colon that set it off.
@@ -84,7 +82,7 @@ void TForm1::SetParticulars() {
   SpeedButton1->SetHint("Berekenen");
   SpeedButton1->SetCursor(TCursor::crDrag);
   Edit4->SetColor(TColor::clWhite);
-  for (int count = kFirstCount; count <= kLastCount; ++count)
+  for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
     ComboBox1->Items().Add(QString::number(count));
 }
 

@@ -4,8 +4,12 @@ Reads the tree (roles, names, texts, relations), changes the count through
 the list's item action and sees the fields blank, presses the button through
 its action and reads the six texts, tries to write the total, reads the
 states after each change (collapsed or expanded, focused, read-only,
-selectable text, the selected item), and hears the focus move on Tab. Usage: atspi-reader.py PROCESS_ID
+selectable text, the selected item), and hears the focus move on Tab.
+The texts expected are the fee table's, from its data file.
+
+Usage: atspi-reader.py PROCESS_ID FEE_TABLE
 """
+import os
 import subprocess
 import sys
 import time
@@ -13,7 +17,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fee_table  # noqa: E402
+
 PID = int(sys.argv[1])
+TABLE = fee_table.read(sys.argv[2])
+# Each field's name and its column in the fee table.
+COLUMN = {"Korting": "DiscountPercent", "Kosten zonder korting": "CostWithoutDiscount",
+          "Korting (bedrag)": "DiscountAmount", "Kosten met korting": "CostWithDiscount",
+          "Btw 21%": "VatAmount", "Uw registratiebedrag bedraagt": "Total"}
 failures = []
 
 
@@ -117,16 +129,17 @@ for caption in ["Bij 34 stuks ontvangt u 30% korting ",
         failures.append(f"label text {text_of(nodes[0])!r}")
 
 # The fields: name, text, unit, the label they are labelled by.
-FIELDS = {  # name: (opening text, unit, labelled by)
-    "Korting": ("30", "%", "Korting "),
-    "Kosten zonder korting": ("600.10", "Euro", "Kosten zonder korting"),
-    "Korting (bedrag)": ("180.03", "Euro", None),
-    "Kosten met korting": ("420.07", "Euro", "Kosten met korting"),
-    "Btw 21%": ("88.21", "Euro", "Btw 21%"),
-    "Uw registratiebedrag bedraagt": ("508.28", "Euro incl.Btw", "Uw registratiebedrag bedraagt: "),
+FIELDS = {  # name: (unit, labelled by); the opening texts are those of 34
+    "Korting": ("%", "Korting "),
+    "Kosten zonder korting": ("Euro", "Kosten zonder korting"),
+    "Korting (bedrag)": ("Euro", None),
+    "Kosten met korting": ("Euro", "Kosten met korting"),
+    "Btw 21%": ("Euro", "Btw 21%"),
+    "Uw registratiebedrag bedraagt": ("Euro incl.Btw", "Uw registratiebedrag bedraagt: "),
 }
 fields = {}
-for name, (opening, unit, label) in FIELDS.items():
+for name, (unit, label) in FIELDS.items():
+    opening = TABLE[34][COLUMN[name]]
     field = one(name, pyatspi.ROLE_TEXT)
     if field is None:
         continue
@@ -166,7 +179,7 @@ if total is not None:
         written = False
     check("writing the total", False, bool(written))
     time.sleep(0.3)
-    check("total after writing", "508.28", text_of(total))
+    check("total after writing", TABLE[34]["Total"], text_of(total))
 
 # Choosing "5" through its item's action blanks the results, as a change
 # by the user does; Press calculates for 5.
@@ -179,9 +192,7 @@ if combo is not None and fields:
     check("list text after choosing", "5", text_of(combo))
     if button is not None:
         button.queryAction().doAction(0)
-        expected = {"Korting": "0", "Kosten zonder korting": "125.00", "Korting (bedrag)": "0.00",
-                    "Kosten met korting": "125.00", "Btw 21%": "26.25",
-                    "Uw registratiebedrag bedraagt": "151.25"}
+        expected = {name: TABLE[5][column] for name, column in COLUMN.items()}
         wait_until(lambda: text_of(fields["Btw 21%"]) != " ")
         check("after Press", expected, {n: text_of(f) for n, f in fields.items()})
 

@@ -6,7 +6,7 @@ speech to reach speech-dispatcher (whose log is written at once); Orca's own
 debug log, complete once Orca has ended, is what is checked, and printed as
 the transcript.
 
-Usage: orca-drive.py ORCA_PID ORCA_DEBUG_LOG SPEECHD_LOG FEE_TABLE_PROGRAM
+Usage: orca-drive.py ORCA_PID ORCA_DEBUG_LOG SPEECHD_LOG FEE_TABLE
 """
 import os
 import re
@@ -16,9 +16,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fee_table  # noqa: E402
 from orca_transcript import transcript  # noqa: E402
 
-ORCA, ORCA_LOG, SPEECHD_LOG, FEES = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+ORCA, ORCA_LOG, SPEECHD_LOG, FEE_TABLE = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 # A count is spoken before the events of the change have flooded Orca's
 # queue (that took seconds, or never came): well within this, on a loaded
 # machine too. Its time is printed; it is a measurement, not this test's
@@ -27,11 +28,10 @@ PROMPT_MS = 3000
 QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
 TAG = re.compile(r"<[^>]*>")
 
-texts = {}  # count: its texts, from the fee table
-table = subprocess.run([FEES], capture_output=True, text=True, check=True).stdout
-for row in table.splitlines()[1:]:
-    count, percent, without, discount, _, _, total = row.split()
-    texts[count] = dict(percent=percent, without=without, discount=discount, total=total)
+texts = {  # count: its texts, from the fee table
+    str(count): dict(percent=row["DiscountPercent"], without=row["CostWithoutDiscount"],
+                     discount=row["DiscountAmount"], total=row["Total"])
+    for count, row in fee_table.read(FEE_TABLE).items()}
 COUNT = "21"  # the count chosen below, and calculated
 RESULT = texts[COUNT]
 E = re.escape

@@ -1,63 +1,43 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "FeeTableFile.hpp"
 #include "Throws.hpp"
 #include "fee/fee.hpp"
 
-namespace {
+namespace fee {
 
-struct FeeRow {
-  int count;
-  fee::TFeeTexts texts;  // discount %, without, discount, with, VAT, total
-};
-
-const FeeRow kRows[] = {
-    {5, {"0", "125.00", "0.00", "125.00", "26.25", "151.25"}},
-    {6, {"0", "132.00", "0.00", "132.00", "27.72", "159.72"}},
-    {7, {"0", "154.00", "0.00", "154.00", "32.34", "186.34"}},
-    {8, {"0", "176.00", "0.00", "176.00", "36.96", "212.96"}},
-    {9, {"0", "198.00", "0.00", "198.00", "41.58", "239.58"}},
-    {10, {"0", "220.00", "0.00", "220.00", "46.20", "266.20"}},
-    {11, {"0", "231.00", "0.00", "231.00", "48.51", "279.51"}},
-    {12, {"0", "252.00", "0.00", "252.00", "52.92", "304.92"}},
-    {13, {"0", "273.00", "0.00", "273.00", "57.33", "330.33"}},
-    {14, {"0", "294.00", "0.00", "294.00", "61.74", "355.74"}},
-    {15, {"5", "315.00", "15.75", "299.25", "62.84", "362.09"}},
-    {16, {"5", "317.60", "15.88", "301.72", "63.36", "365.08"}},
-    {17, {"5", "337.45", "16.87", "320.58", "67.32", "387.90"}},
-    {18, {"8", "357.30", "28.58", "328.72", "69.03", "397.75"}},
-    // 346.98 + 72.87 = 419.85, but the unrounded total is 419.84338.
-    {19, {"8", "377.15", "30.17", "346.98", "72.87", "419.84"}},
-    {20, {"10", "397.00", "39.70", "357.30", "75.03", "432.33"}},
-    {21, {"12", "416.85", "50.02", "366.83", "77.03", "443.86"}},
-    // 464.99816: the rounding carries from the cents into the units.
-    {22, {"12", "436.70", "52.40", "384.30", "80.70", "465.00"}},
-    {23, {"15", "456.55", "68.48", "388.07", "81.49", "469.56"}},
-    {24, {"17", "476.40", "80.99", "395.41", "83.04", "478.45"}},
-    {25, {"19", "496.25", "94.29", "401.96", "84.41", "486.37"}},
-    {26, {"20", "516.10", "103.22", "412.88", "86.70", "499.58"}},
-    {27, {"22", "523.80", "115.24", "408.56", "85.80", "494.36"}},
-    {28, {"23", "532.00", "122.36", "409.64", "86.02", "495.66"}},
-    {29, {"24", "542.30", "130.15", "412.15", "86.55", "498.70"}},
-    {30, {"25", "543.00", "135.75", "407.25", "85.52", "492.77"}},
-    {31, {"26", "554.90", "144.27", "410.63", "86.23", "496.86"}},
-    // 412.30 + 86.58 = 498.88, but the unrounded total is 498.88784.
-    {32, {"27", "564.80", "152.50", "412.30", "86.58", "498.89"}},
-    {33, {"29", "582.45", "168.91", "413.54", "86.84", "500.38"}},
-    {34, {"30", "600.10", "180.03", "420.07", "88.21", "508.28"}},
-};
-
-class FeeTexts : public testing::TestWithParam<FeeRow> {};
-
-TEST_P(FeeTexts, FromTheListItemText) {
-  const FeeRow& row = GetParam();
-  const long double count = fee::ParseCount(std::to_string(row.count));
-  EXPECT_EQ(fee::FormatFeeTexts(fee::CalculateFee(count)), row.texts);
+// Failures show the texts, not their bytes.
+void PrintTo(const TFeeTexts& t, std::ostream* out) {
+  *out << '{' << t.DiscountPercent << ' ' << t.CostWithoutDiscount << ' ' << t.DiscountAmount << ' '
+       << t.CostWithDiscount << ' ' << t.VatAmount << ' ' << t.Total << '}';
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCountOfTheList, FeeTexts, testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::to_string(info.param.count); });
+}  // namespace fee
+
+namespace {
+
+#ifndef VELMORA_FEE_TABLE
+#error "VELMORA_FEE_TABLE names the fee table's data file"
+#endif
+
+const std::vector<TFeeTableRow>& TableRows() {
+  static const std::vector<TFeeTableRow> rows = ReadFeeTable(VELMORA_FEE_TABLE);
+  return rows;
+}
+
+TEST(FeeTexts, FromTheListItemTextAreTheFeeTablesRow) {
+  for (const TFeeTableRow& row : TableRows()) {
+    SCOPED_TRACE(row.Count);
+    const long double count = fee::ParseCount(std::to_string(row.Count));
+    EXPECT_EQ(fee::FormatFeeTexts(fee::CalculateFee(count)), row.Texts);
+  }
+}
 
 // An independent oracle: the exact decimal fee in millionths of a euro, by
 // integer arithmetic. cost = count * cents; the discount takes pct/100 of it,
@@ -77,22 +57,105 @@ ExactFee Exact(long long count, long long cents, long long percent) {
 // Within a nano-euro of the exact fee, each step unrounded: for 19 the total
 // is 419.84338 where rounding each step to cents would give 419.85.
 TEST(CalculateFee, WithinANanoEuroOfTheExactDecimalFee) {
-  for (const FeeRow& row : kRows) {
-    SCOPED_TRACE(row.count);
-    const fee::TFeeBreakdown b = fee::CalculateFee(row.count);
+  for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count) {
+    SCOPED_TRACE(count);
+    const fee::TFeeBreakdown b = fee::CalculateFee(count);
     const long long cents = std::llround(static_cast<long double>(b.UnitPrice) * 100);
     const long long percent = std::llround(static_cast<long double>(b.DiscountPercent));
-    const ExactFee exact = Exact(row.count, cents, percent);
+    const ExactFee exact = Exact(count, cents, percent);
     const auto near = [](fee::Real48 value, long long micros) {
       return std::fabs(static_cast<long double>(value) - micros / 1e6L) < 1e-9L;
     };
-    EXPECT_EQ(static_cast<long double>(b.Count), row.count);
+    EXPECT_EQ(static_cast<long double>(b.Count), count);
     EXPECT_TRUE(near(b.CostWithoutDiscount, exact.without));
     EXPECT_TRUE(near(b.DiscountAmount, exact.discount));
     EXPECT_TRUE(near(b.CostWithDiscount, exact.with));
     EXPECT_TRUE(near(b.VatAmount, exact.vat));
     EXPECT_TRUE(near(b.Total, exact.total));
   }
+}
+
+// Millionths of a euro as the window shows euros: rounded to cents, half up.
+std::string EuroText(long long micros) {
+  EXPECT_NE(micros % 10'000, 5'000) << "a tie would make the rounding ambiguous";
+  const long long cents = (micros + 5'000) / 10'000;
+  const long long part = cents % 100;
+  return std::to_string(cents / 100) + (part < 10 ? ".0" : ".") + std::to_string(part);
+}
+
+// The texts of the exact fee for the schedule's price and discount. Each is
+// rounded on its own: 19's 346.98 + 72.87 = 419.85, but its total is
+// 419.84338; 22's 464.99816 carries from the cents into the units.
+fee::TFeeTexts ExactTexts(int count) {
+  const long long cents = std::llround(fee::UnitPriceFor(count) * 100);
+  const long long percent = std::llround(fee::DiscountPercentFor(count));
+  const ExactFee e = Exact(count, cents, percent);
+  return {std::to_string(percent), EuroText(e.without), EuroText(e.discount),
+          EuroText(e.with),        EuroText(e.vat),     EuroText(e.total)};
+}
+
+TEST(FeeTableFile, EveryRowIsTheExactFeeOfItsCount) {
+  for (const TFeeTableRow& row : TableRows()) {
+    SCOPED_TRACE(row.Count);
+    EXPECT_EQ(row.Texts, ExactTexts(row.Count));
+  }
+}
+
+// The file with one line changed, taken out or added at the end.
+struct DamagedFile {
+  const char* why;
+  int line;                 // 1 is the header
+  const char* replacement;  // nullptr takes the line out
+  std::string message;      // the file is called "t"
+};
+
+const DamagedFile kDamagedFiles[] = {
+    {"no header", 1, nullptr, "t:1: the header is not '" + std::string(kFeeTableHeader) + "'"},
+    {"a row missing", 3, nullptr, "t:3: the row of 7 programs where that of 6 belongs"},
+    {"the last row missing", 31, nullptr, "t:31: the file ends before the row of 34 programs"},
+    {"a field missing", 4, "7\t0\t154.00\t0.00\t154.00\t32.34",
+     "t:4: 6 fields where 7 belong: '7\t0\t154.00\t0.00\t154.00\t32.34'"},
+    {"a decimal comma", 2, "5\t0\t125,00\t0.00\t125.00\t26.25\t151.25",
+     "t:2: '125,00' is not an amount such as 12.34"},
+    {"one decimal", 31, "34\t30\t600.10\t180.03\t420.07\t88.21\t508.3",
+     "t:31: '508.3' is not an amount such as 12.34"},
+    {"a count in words", 2, "five\t0\t125.00\t0.00\t125.00\t26.25\t151.25",
+     "t:2: the count 'five' is not a whole number"},
+    {"a percent sign", 12, "15\t5%\t315.00\t15.75\t299.25\t62.84\t362.09",
+     "t:12: the percent '5%' is not a whole number"},
+    {"an empty line at the end", 32, "", "t:32: a line after the row of 34 programs"},
+};
+
+std::vector<std::string> FileLines() {
+  std::ifstream in(VELMORA_FEE_TABLE);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Damaged(std::vector<std::string> lines, const DamagedFile& damage) {
+  const auto at = lines.begin() + (damage.line - 1);
+  if (!damage.replacement)
+    lines.erase(at);
+  else if (at == lines.end())
+    lines.push_back(damage.replacement);
+  else
+    *at = damage.replacement;
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(FeeTableFile, ADamagedLineIsAnErrorThatNamesIt) {
+  const std::vector<std::string> lines = FileLines();
+  ASSERT_EQ(lines.size(), 31u);
+  for (const DamagedFile& damage : kDamagedFiles) {
+    SCOPED_TRACE(damage.why);
+    std::istringstream in(Damaged(lines, damage));
+    EXPECT_TRUE(Throws<EFeeTableError>([&] { ReadFeeTable(in, "t"); }, damage.message));
+  }
+  std::istringstream whole(Damaged(lines, {"unchanged", 2, lines[1].c_str(), ""}));
+  EXPECT_EQ(ReadFeeTable(whole, "t").size(), 30u);
 }
 
 TEST(CalculateFee, CountsWithoutAPriceAreRefused) {

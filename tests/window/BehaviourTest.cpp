@@ -10,12 +10,34 @@
 #include <new>
 #include <stdexcept>
 
+#include "FeeTableFile.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 
 namespace {
 
 const QStringList kBlank(6, QStringLiteral(" "));
+
+#ifndef VELMORA_FEE_TABLE
+#error "VELMORA_FEE_TABLE names the fee table's data file"
+#endif
+
+// The fee table's row of a count, read from its data file.
+const fee::TFeeTexts& Row(int count) {
+  static const std::vector<TFeeTableRow> rows = ReadFeeTable(VELMORA_FEE_TABLE);
+  return rows.at(count - fee::kFirstCount).Texts;
+}
+
+// A row's texts in the order of FieldTexts, Edit1 .. Edit6.
+QStringList InFieldOrder(const fee::TFeeTexts& t) {
+  const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+  return {q(t.DiscountPercent), q(t.CostWithoutDiscount), q(t.DiscountAmount),
+          q(t.Total),           q(t.CostWithDiscount),    q(t.VatAmount)};
+}
+
+QString TotalOf(int count) {
+  return QString::fromStdString(Row(count).Total);
+}
 
 // What the error box showed, read while it is up, and then closed with OK.
 struct BoxSeen {
@@ -70,8 +92,8 @@ class BehaviourTest : public QObject {
   // Picks a count in the list with the keyboard, as a user does.
   void PickWithKeys(int count) {
     QTest::keyClick(form->ComboBox1, Qt::Key_Home);
-    for (int i = 5; i < count; ++i) QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(form->ComboBox1->currentText(), QString::number(count));
+    for (int i = fee::kFirstCount; i < count; ++i) QTest::keyClick(form->ComboBox1, Qt::Key_Down);
+    QCOMPARE(ShownItem(*form->ComboBox1), QString::number(count));
   }
   void Click() { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12}); }
 
@@ -81,14 +103,13 @@ class BehaviourTest : public QObject {
 
   void opensOnThirtyFourWithNothingBlanked() {
     QCOMPARE(form->ComboBox1->ItemIndex(), 29);
-    QCOMPARE(FieldTexts(*form),
-             QStringList({"30", "600.10", "180.03", "508.28", "420.07", "88.21"}));
+    QCOMPARE(FieldTexts(*form), InFieldOrder(Row(34)));
     QCOMPARE(QApplication::focusWidget(), form->ComboBox1);
   }
 
   void pickingACountBlanksEveryField() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
-    QCOMPARE(form->ComboBox1->currentText(), "33");
+    QCOMPARE(ShownItem(*form->ComboBox1), "33");
     QCOMPARE(FieldTexts(*form), kBlank);
 
     // By the mouse, in the opened list.
@@ -99,23 +120,15 @@ class BehaviourTest : public QObject {
     const QModelIndex item = form->ComboBox1->model()->index(20, 0);
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QCOMPARE(form->ComboBox1->currentText(), "25");
+    QCOMPARE(ShownItem(*form->ComboBox1), "25");
     QCOMPARE(FieldTexts(*form), kBlank);
   }
 
   void aClickShowsTheTextsOfTheSelectedCount_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("texts");  // Edit1 .. Edit6
-    QTest::newRow("5") << 5 << QStringList{"0", "125.00", "0.00", "151.25", "125.00", "26.25"};
-    QTest::newRow("15") << 15 << QStringList{"5", "315.00", "15.75", "362.09", "299.25", "62.84"};
-    QTest::newRow("19 total below the parts")
-        << 19 << QStringList{"8", "377.15", "30.17", "419.84", "346.98", "72.87"};
-    QTest::newRow("22 carries into units")
-        << 22 << QStringList{"12", "436.70", "52.40", "465.00", "384.30", "80.70"};
-    QTest::newRow("26") << 26 << QStringList{"20", "516.10", "103.22", "499.58", "412.88", "86.70"};
-    QTest::newRow("32 total above the parts")
-        << 32 << QStringList{"27", "564.80", "152.50", "498.89", "412.30", "86.58"};
-    QTest::newRow("34") << 34 << QStringList{"30", "600.10", "180.03", "508.28", "420.07", "88.21"};
+    for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
+      QTest::newRow(QByteArray::number(count)) << count << InFieldOrder(Row(count));
   }
   void aClickShowsTheTextsOfTheSelectedCount() {
     QFETCH(int, count);
@@ -136,10 +149,10 @@ class BehaviourTest : public QObject {
   void goingBackToTheFormerCountStaysBlankUntilAClick() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(form->ComboBox1->currentText(), "34");
+    QCOMPARE(ShownItem(*form->ComboBox1), "34");
     QCOMPARE(FieldTexts(*form), kBlank);
     Click();
-    QCOMPARE(form->Edit4->Text(), "508.28");
+    QCOMPARE(form->Edit4->Text(), TotalOf(34));
   }
 
   void onlyALeftClickReleasedOverTheButtonCalculates() {
@@ -155,7 +168,7 @@ class BehaviourTest : public QObject {
     QVERIFY(!form->SpeedButton1->isDown());
     QCOMPARE(FieldTexts(*form), kBlank);
     Click();
-    QCOMPARE(form->Edit4->Text(), "500.38");
+    QCOMPARE(form->Edit4->Text(), TotalOf(33));
   }
 
   void noKeyCalculates() {
@@ -226,7 +239,7 @@ class BehaviourTest : public QObject {
 
     PickWithKeys(5);
     Click();
-    QCOMPARE(form->Edit4->Text(), "151.25");
+    QCOMPARE(form->Edit4->Text(), TotalOf(5));
   }
 
   void outOfMemoryInAHandlerIsReportedSo() {
@@ -239,7 +252,7 @@ class BehaviourTest : public QObject {
     Click();
     QCOMPARE(seen.text, "Out of memory.");
     QCOMPARE(form->Edit6->Text(), "1.00");
-    QCOMPARE(form->Edit5->Text(), "420.07");
+    QCOMPARE(form->Edit5->Text(), QString::fromStdString(Row(34).CostWithDiscount));
     QVERIFY(!form->SpeedButton1->isDown());
   }
 
@@ -285,7 +298,7 @@ class BehaviourTest : public QObject {
     BoxAnswerer answer(seen);
     Click();
     QCOMPARE(seen.text, "List index out of bounds (-1).");
-    QCOMPARE(form->Edit4->Text(), "508.28");
+    QCOMPARE(form->Edit4->Text(), TotalOf(34));
   }
 
   void aFailedCreationStillOpensTheWindow() {

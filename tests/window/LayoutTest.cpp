@@ -18,6 +18,7 @@
 #include "DescribedButtonPicture.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
+#include "fee/fee.hpp"
 #include "widgets/TGrid.hpp"
 #include "widgets/TScreen.hpp"
 
@@ -162,7 +163,8 @@ class LayoutTest : public QObject {
     // opening texts never stand beside another count.
     QWidget parent;
     TComboBox list(&parent, {0, 0, 41, 21});
-    for (int count = 5; count <= 34; ++count) list.Items().Add(QString::number(count));
+    for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
+      list.Items().Add(QString::number(count));
     QCOMPARE(list.ItemIndex(), -1);
     QCOMPARE(list.currentText(), "");
     list.SetItemIndex(3);
@@ -207,10 +209,12 @@ class LayoutTest : public QObject {
   }
 
   void opensWithTheTextsForThirtyFour() {
-    QCOMPARE(form->ComboBox1->Items().Count(), 30);
-    for (int i = 0; i < 30; ++i) QCOMPARE(form->ComboBox1->Items()[i], QString::number(5 + i));
+    const int counts = fee::kLastCount - fee::kFirstCount + 1;
+    QCOMPARE(form->ComboBox1->Items().Count(), counts);
+    for (int i = 0; i < counts; ++i)
+      QCOMPARE(form->ComboBox1->Items()[i], QString::number(fee::kFirstCount + i));
     QCOMPARE(form->ComboBox1->ItemIndex(), 29);
-    QCOMPARE(form->ComboBox1->currentText(), "34");
+    QCOMPARE(ShownItem(*form->ComboBox1), "34");
     QCOMPARE(FieldTexts(*form),
              QStringList({"30", "600.10", "180.03", "508.28", "420.07", "88.21"}));
     QCOMPARE(form->Panel7->Caption(), "Bij 34 stuks ontvangt u 30% korting ");
@@ -475,7 +479,7 @@ class LayoutTest : public QObject {
 
   void assistiveTechnologyKnowsEveryField() {
     const struct {
-      QWidget* control;
+      TEdit* control;
       const char* name;
       const char* unit;    // its description
       TLabel* labelledBy;  // the caption that names it, if one does alone
@@ -492,7 +496,7 @@ class LayoutTest : public QObject {
       QVERIFY2(field, row.name);
       QCOMPARE(field->text(QAccessible::Name), row.name);
       QCOMPARE(field->text(QAccessible::Description), row.unit);
-      const QString text = static_cast<QLineEdit*>(row.control)->text();
+      const QString text = row.control->Text();
       QCOMPARE(field->text(QAccessible::Value), text);
       QVERIFY2(field->state().readOnly && !field->state().editable, row.name);
       // Read, never written: no client can change the text.
@@ -555,7 +559,7 @@ class LayoutTest : public QObject {
 
     // Pressing an item chooses it as the user does: the fields blank.
     list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form->ComboBox1->currentText(), "5");
+    QCOMPARE(ShownItem(*form->ComboBox1), "5");
     QCOMPARE(FieldTexts(*form), QStringList(6, " "));
     QVERIFY(list->child(0)->state().selected);
   }
