@@ -21,6 +21,8 @@ class TComboBox : public QComboBox {
   TComboBox(QWidget* parent, TBounds bounds);
 
   TStrings& Items() { return items_; }
+  // The selected item's text, empty while none is selected.
+  QString Text() const { return currentText(); }
   int ItemIndex() const { return currentIndex(); }
   void SetItemIndex(int index);
 

@@ -93,7 +93,7 @@ class BehaviourTest : public QObject {
   void PickWithKeys(int count) {
     QTest::keyClick(form->ComboBox1, Qt::Key_Home);
     for (int i = fee::kFirstCount; i < count; ++i) QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(ShownItem(*form->ComboBox1), QString::number(count));
+    QCOMPARE(form->ComboBox1->Text(), QString::number(count));
   }
   void Click() { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12}); }
 
@@ -109,7 +109,7 @@ class BehaviourTest : public QObject {
 
   void pickingACountBlanksEveryField() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
-    QCOMPARE(ShownItem(*form->ComboBox1), "33");
+    QCOMPARE(form->ComboBox1->Text(), "33");
     QCOMPARE(FieldTexts(*form), kBlank);
 
     // By the mouse, in the opened list.
@@ -120,7 +120,7 @@ class BehaviourTest : public QObject {
     const QModelIndex item = form->ComboBox1->model()->index(20, 0);
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QCOMPARE(ShownItem(*form->ComboBox1), "25");
+    QCOMPARE(form->ComboBox1->Text(), "25");
     QCOMPARE(FieldTexts(*form), kBlank);
   }
 
@@ -149,7 +149,7 @@ class BehaviourTest : public QObject {
   void goingBackToTheFormerCountStaysBlankUntilAClick() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(ShownItem(*form->ComboBox1), "34");
+    QCOMPARE(form->ComboBox1->Text(), "34");
     QCOMPARE(FieldTexts(*form), kBlank);
     Click();
     QCOMPARE(form->Edit4->Text(), TotalOf(34));

@@ -166,7 +166,7 @@ class LayoutTest : public QObject {
     for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
       list.Items().Add(QString::number(count));
     QCOMPARE(list.ItemIndex(), -1);
-    QCOMPARE(list.currentText(), "");
+    QCOMPARE(list.Text(), "");
     list.SetItemIndex(3);
     list.Items().Add("35");
     QCOMPARE(list.ItemIndex(), 3);
@@ -214,7 +214,7 @@ class LayoutTest : public QObject {
     for (int i = 0; i < counts; ++i)
       QCOMPARE(form->ComboBox1->Items()[i], QString::number(fee::kFirstCount + i));
     QCOMPARE(form->ComboBox1->ItemIndex(), 29);
-    QCOMPARE(ShownItem(*form->ComboBox1), "34");
+    QCOMPARE(form->ComboBox1->Text(), "34");
     QCOMPARE(FieldTexts(*form),
              QStringList({"30", "600.10", "180.03", "508.28", "420.07", "88.21"}));
     QCOMPARE(form->Panel7->Caption(), "Bij 34 stuks ontvangt u 30% korting ");
@@ -559,7 +559,7 @@ class LayoutTest : public QObject {
 
     // Pressing an item chooses it as the user does: the fields blank.
     list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(ShownItem(*form->ComboBox1), "5");
+    QCOMPARE(form->ComboBox1->Text(), "5");
     QCOMPARE(FieldTexts(*form), QStringList(6, " "));
     QVERIFY(list->child(0)->state().selected);
   }

@@ -74,11 +74,6 @@ inline QStringList WhatDoesNotFit(const TForm1& f) {
   return faults;
 }
 
-// The item the list shows; it has one.
-inline QString ShownItem(TComboBox& list) {
-  return list.Items()[list.ItemIndex()];
-}
-
 // The six result fields in the order Edit1 .. Edit6.
 inline QStringList FieldTexts(const TForm1& f) {
   return {f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(),
