@@ -223,7 +223,11 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
 };
 
 // One item of the list: its text, whether it is the selected one, and a
-// Press action that chooses it.
+// Press action that chooses it. A menu item, as a GTK combo box's choices
+// are: Qt's bridge marks list items transient, and the AT-SPI library caches
+// nothing of a transient object, so a screen reader presenting the focused
+// item asked the program again for its role, name and states, some 300
+// calls a key.
 class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   ItemAccessible(TComboBox* combo, int index) : combo_(combo), index_(index) {}
@@ -251,7 +255,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     }
     return QRect(combo_->mapToGlobal(QPoint(0, 0)), combo_->size());
   }
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.selectable = true;
