@@ -562,9 +562,12 @@ void TextChanged(TComboBox& combo, const QString& before) {
 
 void AnnouncePurpose(QWidget& window) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  // Screen readers of Qt 6.8's time (Orca 48) present an activated window by
-  // its name alone; its description, what it is for, is announced after it,
-  // once.
+  // Screen readers of Qt 6.8's time (Orca 48) leave an activated window's
+  // description out when nothing had their focus before it (they take the
+  // window as its own earlier focus), so what it is for is announced, once.
+  // Orca 48 takes the focused list before any announcement: the purpose is
+  // heard after the list, and a second time where Orca came from another
+  // window, whose presentation of this one says it.
   struct FirstActivation : QObject {
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -196,10 +196,11 @@ if combo is not None and fields:
 S = pyatspi
 
 
-# KNOWN FAULT, left to the accessibility work (toolkit/TAccessible): the
-# fields' text can be selected and copied, but they do not say so (no
-# selectable-text state). Reported here, not failed, until it is mended; then
-# this set is emptied.
+# KNOWN FAULT: the fields' text can be selected and copied, but they do not
+# say so (no selectable-text state). The program sets Qt's selectableText
+# state; Qt's AT-SPI bridge (6.4 and 6.8 alike) maps no such state to AT-SPI.
+# Reported here, not failed, until a Qt that maps it; then this set is
+# emptied.
 KNOWN_FAULTS = {S.STATE_SELECTABLE_TEXT}
 known = []
 
