@@ -211,7 +211,11 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
 };
 
 // One item of the list: its text, whether it is the selected one, and a
-// Press action that chooses it.
+// Press action that chooses it. A menu item, as a GTK combo box's choices
+// are: Qt's bridge marks list items transient, and the AT-SPI library caches
+// nothing of a transient object, so a screen reader presenting the focused
+// item asked the program again for its role, name and states, some 300
+// calls a key.
 class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   ItemAccessible(TComboBox* combo, int index) : combo_(combo), index_(index) {}
@@ -239,7 +243,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     }
     return QRect(combo_->mapToGlobal(QPoint(0, 0)), combo_->size());
   }
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.selectable = true;
@@ -561,9 +565,12 @@ void Describe(QWidget& control, const QString& name, const QString& description)
 
 void AnnouncePurpose(QWidget& window) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  // Screen readers of Qt 6.8's time (Orca 48) present an activated window by
-  // its name alone; its description, what it is for, is announced after it,
-  // once.
+  // Screen readers of Qt 6.8's time (Orca 48) leave an activated window's
+  // description out when nothing had their focus before it (they take the
+  // window as its own earlier focus), so what it is for is announced, once.
+  // Orca 48 takes the focused list before any announcement: the purpose is
+  // heard after the list, and a second time where Orca came from another
+  // window, whose presentation of this one says it.
   struct FirstActivation : QObject {
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {

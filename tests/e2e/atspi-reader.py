@@ -98,7 +98,7 @@ for node in controls:
               for t in (r.getTarget(i) for i in range(r.getNTargets()))]
     extra = f" labelled by {labels}" if labels else ""
     desc = f" ({node.description})" if node.description else ""
-    if role(node) != pyatspi.ROLE_LIST_ITEM:
+    if role(node) != pyatspi.ROLE_MENU_ITEM:
         print(f"  {role(node)} {node.name!r}{desc}{extra}")
 
 # The list: named by its prompt, its text the selected count, its items.
@@ -106,6 +106,11 @@ combo = one("Het aantal gekozen programma's bedraagt", pyatspi.ROLE_COMBO_BOX)
 if combo is not None:
     check("list text", "34", text_of(combo))
     check("list items", [str(n) for n in range(5, 35)], [c.name for c in combo])
+    check("list item roles", {pyatspi.ROLE_MENU_ITEM}, {role(c) for c in combo})
+    # The AT-SPI library caches nothing of a transient object: a screen
+    # reader would ask the program for the focused item's every property
+    # again and again.
+    check("transient items", [], [c.name for c in combo if c.getState().contains(pyatspi.STATE_TRANSIENT)])
     selected = [c.name for c in combo if c.getState().contains(pyatspi.STATE_SELECTED)]
     check("selected item", ["34"], selected)
     check("list unit", "Stuks", combo.description)
@@ -202,10 +207,11 @@ if combo is not None and fields:
 S = pyatspi
 
 
-# KNOWN FAULT, left to the accessibility work (widgets/TAccessible): the
-# fields' text can be selected and copied, but they do not say so (no
-# selectable-text state). Reported here, not failed, until it is mended; then
-# this set is emptied.
+# KNOWN FAULT: the fields' text can be selected and copied, but they do not
+# say so (no selectable-text state). The program sets Qt's selectableText
+# state; Qt's AT-SPI bridge (6.4 and 6.8 alike) maps no such state to AT-SPI.
+# Reported here, not failed, until a Qt that maps it; then this set is
+# emptied.
 KNOWN_FAULTS = {S.STATE_SELECTABLE_TEXT}
 known = []
 

@@ -36,8 +36,10 @@ COUNT = "21"  # the count chosen below, and calculated
 RESULT = texts[COUNT]
 E = re.escape
 
-# What the window says as it opens; Orca 43 says it in this order, Orca 48
-# says the purpose, announced, after the list (it takes a focus first).
+# What the window says as it opens; Orca 43 says it in this order. Orca 48
+# leaves the description out of a window it presents with nothing focused
+# before, and the program's announcement of it comes after the list: Orca 48
+# handles a change of focus before an announcement that came first.
 OPENING = [r"www\.velmora\.nl +Velmora +2012 frame", r"Bereken uw registratiebedrag\b",
            r"Het aantal gekozen programma's bedraagt,? combo box", r"combo box\W+34\b",
            r"\bStuks\b"]

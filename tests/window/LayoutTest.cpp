@@ -546,7 +546,7 @@ class LayoutTest : public QObject {
     QVERIFY(list->state().expandable);
     QCOMPARE(list->childCount(), 30);
     QCOMPARE(list->child(0)->text(QAccessible::Name), "5");
-    QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+    QCOMPARE(list->child(0)->role(), QAccessible::MenuItem);
     QVERIFY(list->child(29)->state().selected);
     QVERIFY(!list->child(28)->state().selected);
     QCOMPARE(list->indexOfChild(list->child(7)), 7);
