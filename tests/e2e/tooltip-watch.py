@@ -44,14 +44,14 @@ class Watch:
         self.later = []  # events that came while the server's time was asked
         self.d.sync()
 
-    def next_event(self, seconds, waiting_for):
+    def next_event(self, deadline, failure):
+        """The next event, or the failure said at the deadline (monotonic)."""
         if self.later:
             return self.later.pop(0)
-        deadline = time.monotonic() + seconds
         while not self.d.pending_events():
             left = deadline - time.monotonic()
             if left <= 0:
-                sys.exit(f"no {waiting_for} within {seconds} s")
+                sys.exit(failure)
             select.select([self.d.fileno()], [], [], left)
         return self.d.next_event()
 
@@ -72,22 +72,25 @@ class Watch:
         self.clock.change_property(self.stamp_atom, Xatom.INTEGER, 32, [0])
         self.d.flush()
         deadline = time.monotonic() + 5
+        arrived = []
         while True:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                sys.exit("the server told no time")
-            if not self.d.pending_events():
+            e = self.d.next_event() if self.d.pending_events() else None
+            if e is None:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    sys.exit("the server told no time")
                 select.select([self.d.fileno()], [], [], left)
-                continue
-            e = self.d.next_event()
-            if e.type == X.PropertyNotify and e.window.id == self.clock.id:
+            elif e.type == X.PropertyNotify and e.window.id == self.clock.id:
+                self.later += arrived
                 return e.time
-            self.later.append(e)
+            else:
+                arrived.append(e)
 
     def until(self, seconds, waiting_for, matches):
+        """The first event within the seconds that matches."""
         deadline = time.monotonic() + seconds
         while True:
-            e = self.next_event(max(0.0, deadline - time.monotonic()), waiting_for)
+            e = self.next_event(deadline, f"no {waiting_for} within {seconds} s")
             if matches(e):
                 return e
 
@@ -103,8 +106,9 @@ def main():
     # before it is asked what it is.
     deadline = time.monotonic() + SHOW_WITHIN
     while True:
-        e = watch.until(max(0.0, deadline - time.monotonic()), "tool-tip",
-                        lambda e: e.type == X.MapNotify and e.override)
+        e = watch.next_event(deadline, f"no tool-tip within {SHOW_WITHIN} s")
+        if e.type != X.MapNotify or not e.override:
+            continue
         shown = watch.server_time()
         if watch.is_tooltip(e.window):
             tip = e.window
