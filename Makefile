@@ -11,6 +11,8 @@ FUZZ_SECONDS ?= 300
 deps:
 	@scripts/install-deps
 
+# cmake's own make takes the jobs it is given, not a jobserver of a make
+# that runs the two trees at once (trees, below).
 build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@MAKEFLAGS= cmake --build $(BUILD) -j $(JOBS)
