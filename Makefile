@@ -1,41 +1,63 @@
 # The two commands of the README: `make run` and `make test`. Both install
-# what is missing first, then configure and build.
+# what is missing first, then configure and build. `make check` is the
+# quick part of `make test`.
 BUILD      := build
 SAN_BUILD  := build-san
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san run test test-random test-mutants test-fresh test-arch test-desktops fuzz fuzz-coverage bench bench-startup package clean
+.PHONY: deps build san trees run check test test-random test-mutants test-fresh test-arch test-desktops fuzz fuzz-coverage bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
 
+# cmake's own make takes the jobs it is given, not a jobserver of a make
+# that runs the two trees at once (trees, below).
 build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@MAKEFLAGS= cmake --build $(BUILD) -j $(JOBS)
 
 # Everything again with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzz target.
 san: deps
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	  -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON >/dev/null
-	@cmake --build $(SAN_BUILD) -j $(JOBS)
+	@MAKEFLAGS= cmake --build $(SAN_BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/velmora
 
-# Both trees' tests run, whatever the first tree's say; either failing fails.
-test: build san
-	@failed=; \
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || failed="$$failed $(BUILD)"; \
-	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) || failed="$$failed $(SAN_BUILD)"; \
-	if [ -n "$$failed" ]; then echo "make test: tests failed in:$$failed"; exit 1; fi; \
-	echo "make test: $(BUILD) and $(SAN_BUILD) passed"
+# Both trees built at once, each with half the jobs, so that an edit of one
+# file compiles in both at the same time.
+trees:
+	@$(MAKE) --no-print-directory -j2 --output-sync=target build san \
+	  JOBS=$$(( ($(JOBS) + 1) / 2 ))
 
-# A person using the window at random: RANDOM_SECONDS (60) long, with the
-# seed RANDOM_SEED (a fresh one unless given).
+# ctest with the options $(1) in both trees, whatever the first tree's tests
+# say; either failing fails, and the message names which.
+define ctest_both
+	@failed=; \
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(1) || failed="$$failed $(BUILD)"; \
+	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) $(1) || failed="$$failed $(SAN_BUILD)"; \
+	if [ -n "$$failed" ]; then echo "make $@: tests failed in:$$failed"; exit 1; fi; \
+	echo "make $@: $(BUILD) and $(SAN_BUILD) passed"
+endef
+
+# Every test of both trees.
+test: trees
+	$(call ctest_both,)
+
+# The quick tests, those labelled check in CMake: the fee and widgets tests
+# and the window's on the offscreen platform, in both trees.
+check: trees
+	$(call ctest_both,-L '^check$$')
+
+# A person using the window at random: SECONDS (60) long, with the seed SEED
+# (a fresh one unless given), e.g. make test-random SECONDS=120 SEED=42.
+SECONDS ?= $(or $(RANDOM_SECONDS),60)
+SEED ?= $(RANDOM_SEED)
 test-random: build
-	bash tests/e2e/random-test $(BUILD)/velmora tests/data/fee-table.tsv
+	bash tests/e2e/random-test $(BUILD)/velmora tests/data/fee-table.tsv $(SECONDS) $(SEED)
 
 # Each fault kept under tests/mutants made in a scratch copy, the tests run
 # against it: which caught it, or that none did.

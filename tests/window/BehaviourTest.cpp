@@ -310,20 +310,18 @@ class BehaviourTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&failed));
   }
 
-  void theButtonAloneHasATooltipThatStaysTwentySeconds() {
+  // How long the tool-tip stays up is seen on a real X server
+  // (tests/e2e/tooltip-test).
+  void theButtonAloneHasATooltipAfterHalfASecond() {
     QCOMPARE(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
-    QCOMPARE(form->SpeedButton1->toolTip(), "Berekenen");
+    QCOMPARE(form->SpeedButton1->Hint(), "Berekenen");
     for (QWidget* other : form->Client()->findChildren<QWidget*>())
       if (other != form->SpeedButton1) QVERIFY(other->toolTip().isEmpty());
 
-    // Resting on the button: up after the delay, still up after Qt's usual
-    // ten seconds, gone by twenty.
+    // Resting on the button brings it up.
     QTest::mouseMove(form->SpeedButton1, {12, 12});
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
     QCOMPARE(QToolTip::text(), "Berekenen");
-    QTest::qWait(11000);
-    QVERIFY(QToolTip::isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 11000);
   }
 };
 
