@@ -107,6 +107,11 @@ void TForm::MakeInItsPlace() {
     const TX11::WindowManagerBypass bypass(*windowHandle());
     native->setGeometry(asked_);
   }
+  // Qt's size steps reach the window manager with the map, and one that
+  // reads them at once (kwin's XWayland, which a server grab does not hold
+  // back) snaps the size to them: the steps start where they meet it.
+  if (TX11::Runs())
+    windowHandle()->setBaseSize(TOuterBounds::StepBase(asked_.size(), devicePixelRatio()));
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -1,11 +1,27 @@
 #include "toolkit/TOuterBounds.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 int Nearest(double value) {
   return static_cast<int>(std::lround(value));
+}
+
+// Whether `base` units start steps of one unit that reach `device`.
+bool Reaches(int base, int device, double scale) {
+  const int step = std::max(1, Nearest(scale));
+  return (device - Nearest(base * scale)) % step == 0;
+}
+
+int StepBaseOf(int device, double scale) {
+  // A few steps' worth of bases meet every remainder that the scale's
+  // rounding reaches at all.
+  constexpr int kSteps = 4;
+  for (int base = 0; base < kSteps * std::max(1, Nearest(scale)); ++base)
+    if (Reaches(base, device, scale)) return base;
+  return 0;
 }
 
 }  // namespace
@@ -22,6 +38,10 @@ QSize ClientSize(TBounds outer, QMargins frame, double scale) {
 QRect Unscaled(QRect device, double scale) {
   return {Nearest(device.x() / scale), Nearest(device.y() / scale), Nearest(device.width() / scale),
           Nearest(device.height() / scale)};
+}
+
+QSize StepBase(QSize device, double scale) {
+  return {StepBaseOf(device.width(), scale), StepBaseOf(device.height(), scale)};
 }
 
 }  // namespace TOuterBounds

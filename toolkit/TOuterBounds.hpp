@@ -20,4 +20,10 @@ QSize ClientSize(TBounds outer, QMargins frame, double scale);
 // scales its corner and its size.
 QRect Unscaled(QRect device, double scale);
 
+// A window manager that sizes a window in steps from a base size, as Qt
+// asks it to when scaled (a step of one unit, a base of so many units, each
+// to the nearest device pixel), lands on `device` exactly from this base,
+// in scaled units; the smallest such, or none (0) where no base does.
+QSize StepBase(QSize device, double scale);
+
 }  // namespace TOuterBounds
