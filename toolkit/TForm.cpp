@@ -74,6 +74,10 @@ void TForm::Place(QMargins frame) {
   asked_ = device;
 }
 
+void TForm::PlaceInsideDecoration() {
+  Place(TOuterBounds::DeviceFrame(outer_, windowHandle()->frameMargins(), devicePixelRatio()));
+}
+
 void TForm::DoCreate() {
   TGuard::Fire(OnCreate, this);
 }
@@ -87,6 +91,9 @@ void TForm::setVisible(bool visible) {
   const TX11::ServerHold hold;
   QScrollArea::setVisible(true);
   TX11::DropSizeSteps(*windowHandle());
+  // Wayland's decoration, Qt's own, comes with the show, before the
+  // first frame is drawn.
+  if (!TX11::Runs()) PlaceInsideDecoration();
 }
 
 void TForm::MakeInItsPlace() {
@@ -96,7 +103,7 @@ void TForm::MakeInItsPlace() {
   create();
   // Elsewhere than on X11 the platform knows its frame once the window
   // exists: it draws it itself (Wayland), or it has a fixed one.
-  if (!frame) Place(windowHandle()->frameMargins() * devicePixelRatio());
+  if (!frame) PlaceInsideDecoration();
   // At a fractional scale Qt's units reach only some device pixels: the
   // exact rectangle is given to the native window itself before it is
   // mapped, so that the size hints the window manager reads say it too.

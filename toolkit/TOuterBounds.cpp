@@ -35,6 +35,18 @@ QSize ClientSize(TBounds outer, QMargins frame, double scale) {
   return leavesRoom ? size - across : size;
 }
 
+QMargins DeviceFrame(TBounds outer, QMargins scaledFrame, double scale) {
+  const QSize device = ClientSize(outer, {}, scale);
+  const QSize units = Unscaled({{}, device}, scale).size();
+  const QSize client = units - QSize(scaledFrame.left() + scaledFrame.right(),
+                                     scaledFrame.top() + scaledFrame.bottom());
+  const QSize across =
+      device - QSize(Nearest(client.width() * scale), Nearest(client.height() * scale));
+  const int left = Nearest(scaledFrame.left() * scale);
+  const int top = Nearest(scaledFrame.top() * scale);
+  return {left, top, across.width() - left, across.height() - top};
+}
+
 QRect Unscaled(QRect device, double scale) {
   return {Nearest(device.x() / scale), Nearest(device.y() / scale), Nearest(device.width() / scale),
           Nearest(device.height() / scale)};

@@ -16,6 +16,11 @@ namespace TOuterBounds {
 // area is none.
 QSize ClientSize(TBounds outer, QMargins frame, double scale);
 
+// The device pixels that a frame drawn in scaled units (Qt's own
+// decoration, on Wayland) takes from the outer size: the outer size's
+// units less the frame's, back in device pixels, leave the client's.
+QMargins DeviceFrame(TBounds outer, QMargins scaledFrame, double scale);
+
 // The rectangle in scaled units that comes nearest to `device` once Qt
 // scales its corner and its size.
 QRect Unscaled(QRect device, double scale);

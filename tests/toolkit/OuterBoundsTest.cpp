@@ -49,6 +49,25 @@ TEST(OuterBoundsTest, TheScaledRectangleIsTheNearestToTheDevicePixels) {
   }
 }
 
+// Qt's decoration on Wayland, in units: the client in units is the outer
+// size's units less it, at every scale, so that the whole comes back to
+// the outer size in device pixels.
+TEST(OuterBoundsTest, ADecorationInUnitsLeavesTheClientTheOuterUnitsLessIt) {
+  const QMargins decoration(3, 30, 3, 3);
+  for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    const QSize device = TOuterBounds::ClientSize(kOuter, {}, scale);
+    const QSize units = TOuterBounds::Unscaled({{}, device}, scale).size();
+    const QMargins frame = TOuterBounds::DeviceFrame(kOuter, decoration, scale);
+    const QSize client =
+        TOuterBounds::Unscaled({{}, TOuterBounds::ClientSize(kOuter, frame, scale)}, scale).size();
+    EXPECT_EQ(client, units - QSize(6, 33)) << "at " << scale;
+  }
+  EXPECT_EQ(TOuterBounds::DeviceFrame(kOuter, decoration, 1.0), decoration);
+  // 511 x 424 less 3.75 + 3.75 and 37.5 + 3.75, the client's 503.75 x
+  // 382.5 rounded: 504 x 383.
+  EXPECT_EQ(TOuterBounds::DeviceFrame(kOuter, decoration, 1.25), QMargins(4, 38, 3, 3));
+}
+
 struct StepCase {
   double scale;
   QSize device;
