@@ -115,8 +115,9 @@ void TForm::MakeInItsPlace() {
     native->setGeometry(asked_);
   }
   // Qt's size steps reach the window manager with the map, and one that
-  // reads them at once (kwin's XWayland, which a server grab does not hold
-  // back) snaps the size to them: the steps start where they meet it.
+  // reads them before they are dropped (a compositor's, on XWayland, which
+  // the server hold does not keep waiting) snaps the size to them: the
+  // steps start where they meet it.
   if (TX11::Runs())
     windowHandle()->setBaseSize(TOuterBounds::StepBase(asked_.size(), devicePixelRatio()));
 }
