@@ -3,7 +3,8 @@ would close it there, through its session bus:
 
   wayland-desktop.py kwin-close PID FOLDER  loads a kwin script (written in
                                             FOLDER) that prints "shown X Y W H",
-                                            the frame of process PID's window,
+                                            the surface of process PID's
+                                            window (without kwin's own frame),
                                             and closes that window as its
                                             title bar's button does
   wayland-desktop.py mutter-close           presses Alt+F4 on mutter's own
@@ -38,7 +39,7 @@ def call(service, path, interface, method, signature=None, args=None, seconds=10
 KWIN_SCRIPT = """
 function closeIt(w) {
   if (w.pid !== %d) return;
-  const f = w.frameGeometry;
+  const f = w.bufferGeometry;
   print("shown " + f.x + " " + f.y + " " + f.width + " " + f.height);
   w.closeWindow();
 }
