@@ -71,7 +71,7 @@ test-fresh:
 
 # The window under every window manager and compositor the tests know.
 DESKTOPS := none openbox i3 i3-floating xfwm4 metacity marco mutter-x11 kwin-x11 icewm \
-  fluxbox fvwm weston mutter kwin
+  fluxbox fvwm weston mutter kwin weston-native mutter-native kwin-native
 test-desktops: build
 	@scripts/install-deps desktops
 	JUDGE_WESTON_PLACE=1 tests/e2e/desktops-test $(BUILD)/velmora tests/data/fee-table.tsv $(DESKTOPS)

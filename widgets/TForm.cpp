@@ -75,11 +75,15 @@ void TForm::Place(QMargins frame) {
 }
 
 void TForm::SetTabOrder(std::initializer_list<QWidget*> controls) {
-  const QWidget* previous = nullptr;
+  QWidget* previous = nullptr;
   for (QWidget* control : controls) {
-    if (previous) setTabOrder(const_cast<QWidget*>(previous), control);
+    if (previous) setTabOrder(previous, control);
     previous = control;
   }
+}
+
+void TForm::PlaceInsideDecoration() {
+  Place(TOuterBounds::DeviceFrame(outer_, windowHandle()->frameMargins(), devicePixelRatio()));
 }
 
 void TForm::DoCreate() {
@@ -95,6 +99,9 @@ void TForm::setVisible(bool visible) {
   const TX11::ServerHold hold;
   QScrollArea::setVisible(true);
   TX11::DropSizeSteps(*windowHandle());
+  // Wayland's decoration, Qt's own, comes with the show, before the
+  // first frame is drawn.
+  if (!TX11::Runs()) PlaceInsideDecoration();
 }
 
 void TForm::MakeInItsPlace() {
@@ -104,7 +111,7 @@ void TForm::MakeInItsPlace() {
   create();
   // Elsewhere than on X11 the platform knows its frame once the window
   // exists: it draws it itself (Wayland), or it has a fixed one.
-  if (!frame) Place(windowHandle()->frameMargins() * devicePixelRatio());
+  if (!frame) PlaceInsideDecoration();
   // At a fractional scale Qt's units reach only some device pixels: the
   // exact rectangle is given to the native window itself before it is
   // mapped, so that the size hints the window manager reads say it too.
@@ -115,6 +122,12 @@ void TForm::MakeInItsPlace() {
     const TX11::WindowManagerBypass bypass(*windowHandle());
     native->setGeometry(asked_);
   }
+  // Qt's size steps reach the window manager with the map, and one that
+  // reads them before they are dropped (a compositor's, on XWayland, which
+  // the server hold does not keep waiting) snaps the size to them: the
+  // steps start where they meet it.
+  if (TX11::Runs())
+    windowHandle()->setBaseSize(TOuterBounds::StepBase(asked_.size(), devicePixelRatio()));
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -56,6 +56,8 @@ class TForm : public QScrollArea {
   void MakeInItsPlace();
   // Asks for the outer rectangle with a frame of these extents.
   void Place(QMargins frame);
+  // The same with the frame the platform draws, where it tells it.
+  void PlaceInsideDecoration();
 
   TBounds outer_{};
   QRect asked_;                // in device pixels: the frame's corner, the client's size

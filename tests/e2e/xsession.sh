@@ -55,8 +55,9 @@ start_x_session() {
 }
 
 # A session bus of its own, for the desktops that want one and the screen
-# reader's tests.
+# reader's tests; one, however many ask for it.
 start_session_bus() {
+  [ "${DBUS_SESSION_BUS_ADDRESS:-}" != "unix:path=$x_tmp/session-bus" ] || return 0
   dbus-daemon --session --nofork --nopidfile --address="unix:path=$x_tmp/session-bus" \
     --print-address=1 >"$x_tmp/bus.address" 2>"$x_tmp/bus.log" &
   x_pids+=($!)
@@ -141,6 +142,35 @@ start_xwayland_session() {
     if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
   fi
   wait_until_managing || fail "$name's XWayland manages no window: $(cat "$log")"
+}
+
+# A headless Wayland compositor without XWayland, for a program that speaks
+# Wayland itself: weston (its debug protocol on, for its scene graph),
+# mutter or kwin (kwin's scripts' messages in its log). WAYLAND_DISPLAY names
+# it once its socket is there.
+start_wayland_session() {
+  local name=$1 size=${2:-1600x1000} log="$x_tmp/$1.log"
+  export XDG_RUNTIME_DIR="$x_tmp/runtime" HOME="$x_tmp/home" GSETTINGS_BACKEND=memory
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
+  unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+  case "$name" in
+    weston)
+      weston --backend=headless-backend.so --use-pixman --socket=wayland-velmora \
+        --width="${size%x*}" --height="${size#*x}" --idle-time=0 --debug >"$log" 2>&1 & ;;
+    mutter)
+      start_session_bus
+      mutter --headless --wayland --no-x11 --virtual-monitor "$size" \
+        --wayland-display=wayland-velmora --sm-disable >"$log" 2>&1 & ;;
+    kwin)
+      start_session_bus
+      cp /usr/bin/kwin_wayland "$x_tmp/kwin_wayland"  # without its file capability, as above
+      QT_LOGGING_RULES=kwin_scripting.debug=true "$x_tmp/kwin_wayland" --virtual \
+        --width "${size%x*}" --height "${size#*x}" --socket wayland-velmora >"$log" 2>&1 & ;;
+    *) fail "no compositor named $name" ;;
+  esac
+  x_pids+=($!)
+  wait_for 200 test -S "$XDG_RUNTIME_DIR/wayland-velmora" || fail "$name made no socket: $(cat "$log")"
+  export WAYLAND_DISPLAY=wayland-velmora
 }
 
 # Waits until the window manager manages windows: it has put a window of our

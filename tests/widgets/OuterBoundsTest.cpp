@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -44,6 +45,63 @@ TEST(OuterBoundsTest, TheScaledRectangleIsTheNearestToTheDevicePixels) {
         EXPECT_LE(distance(value), distance(value - 1)) << device << " at " << scale;
         EXPECT_LE(distance(value), distance(value + 1)) << device << " at " << scale;
       }
+    }
+  }
+}
+
+// Qt's decoration on Wayland, in units: the client in units is the outer
+// size's units less it, at every scale, so that the whole comes back to
+// the outer size in device pixels.
+TEST(OuterBoundsTest, ADecorationInUnitsLeavesTheClientTheOuterUnitsLessIt) {
+  const QMargins decoration(3, 30, 3, 3);
+  for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    const QSize device = TOuterBounds::ClientSize(kOuter, {}, scale);
+    const QSize units = TOuterBounds::Unscaled({{}, device}, scale).size();
+    const QMargins frame = TOuterBounds::DeviceFrame(kOuter, decoration, scale);
+    const QSize client =
+        TOuterBounds::Unscaled({{}, TOuterBounds::ClientSize(kOuter, frame, scale)}, scale).size();
+    EXPECT_EQ(client, units - QSize(6, 33)) << "at " << scale;
+  }
+  EXPECT_EQ(TOuterBounds::DeviceFrame(kOuter, decoration, 1.0), decoration);
+  // 511 x 424 less 3.75 + 3.75 and 37.5 + 3.75, the client's 503.75 x
+  // 382.5 rounded: 504 x 383.
+  EXPECT_EQ(TOuterBounds::DeviceFrame(kOuter, decoration, 1.25), QMargins(4, 38, 3, 3));
+}
+
+struct StepCase {
+  double scale;
+  QSize device;
+  QSize base;
+};
+
+// Where a window manager snaps a size to the steps Qt asks for: steps of
+// one unit from the base, each in device pixels (ICCCM's WM_NORMAL_HINTS).
+int Snapped(int device, int base, double scale) {
+  const int step = std::max(1, static_cast<int>(std::lround(scale)));
+  const int from = static_cast<int>(std::lround(base * scale));
+  return (device - from) / step * step + from;
+}
+
+TEST(OuterBoundsTest, TheStepBaseIsTheSmallestThatLandsOnTheSize) {
+  const StepCase cases[] = {
+      {1.0, {409, 339}, {0, 0}},   // steps of one pixel
+      {1.25, {511, 424}, {0, 0}},  // the same
+      {1.5, {614, 509}, {0, 2}},   // steps of 2 pixels: 509 from 3
+      {1.5, {613, 508}, {2, 0}},   // 613 from 3
+      {2.0, {818, 678}, {0, 0}},   // even from 0
+      {2.0, {817, 677}, {0, 0}},   // no whole number of units is odd: none
+  };
+  for (const StepCase& c : cases)
+    EXPECT_EQ(TOuterBounds::StepBase(c.device, c.scale), c.base)
+        << c.device.width() << " x " << c.device.height() << " at " << c.scale;
+}
+
+// At a fractional scale some base reaches every size.
+TEST(OuterBoundsTest, TheStepsFromTheBaseReachEverySize) {
+  for (const double scale : {1.25, 1.5, 1.75, 2.5}) {
+    for (int device = 1; device <= 2000; ++device) {
+      const QSize base = TOuterBounds::StepBase({device, device}, scale);
+      EXPECT_EQ(Snapped(device, base.width(), scale), device) << device << " at " << scale;
     }
   }
 }

@@ -1,0 +1,71 @@
+"""A count computed through AT-SPI alone, for a desktop that gives no pointer
+or keyboard to drive (a headless Wayland compositor): the window shows, the
+list's items choose another count and then 34 again (the fields go blank),
+the button's Press computes, and the total is read back.
+Usage: atspi-calculate.py PROCESS_ID
+"""
+import sys
+import time
+
+import pyatspi
+
+PID = int(sys.argv[1])
+TOTAL = "Uw registratiebedrag bedraagt"
+
+
+def wait_until(condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.05)
+    return condition()
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == PID:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def only(nodes, what):
+    if len(nodes) != 1:
+        sys.exit(f"FAIL: {len(nodes)} {what}")
+    return nodes[0]
+
+
+if not wait_until(lambda: application() is not None):
+    sys.exit(f"FAIL: the program {PID} is not on the accessibility bus")
+frame = only([w for w in application() if w is not None and w.getRole() == pyatspi.ROLE_FRAME],
+             "windows")
+if not wait_until(lambda: frame.getState().contains(pyatspi.STATE_SHOWING)):
+    sys.exit("FAIL: the window does not show")
+nodes = list(walk(frame))
+combo = only([n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX], "lists")
+button = only([n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Berekenen"],
+              "calculate buttons")
+total = only([n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT and n.name == TOTAL], "totals")
+items = {item.name: item for item in combo}
+
+for count in ["5", "34"]:
+    items[count].queryAction().doAction(0)
+    if not wait_until(lambda: text_of(combo) == count and text_of(total) == " "):
+        sys.exit(f"FAIL: choosing {count}: the list says {text_of(combo)!r}, "
+                 f"the total {text_of(total)!r}")
+button.queryAction().doAction(0)
+if not wait_until(lambda: text_of(total) != " "):
+    sys.exit("FAIL: Press computed nothing")
+print(text_of(total))
