@@ -4,41 +4,22 @@ list's items choose another count and then 34 again (the fields go blank),
 the button's Press computes, and the total is read back.
 Usage: atspi-calculate.py PROCESS_ID
 """
+import os
 import sys
-import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_tree import application, text_of, walk  # noqa: E402
+from atspi_tree import wait_until as wait_briefly  # noqa: E402
 
 PID = int(sys.argv[1])
 TOTAL = "Uw registratiebedrag bedraagt"
 
 
-def wait_until(condition, seconds=10.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return condition()
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
+# A headless compositor's session may be slow to answer.
+def wait_until(condition):
+    return wait_briefly(condition, 10.0)
 
 
 def only(nodes, what):
@@ -47,9 +28,9 @@ def only(nodes, what):
     return nodes[0]
 
 
-if not wait_until(lambda: application() is not None):
+if not wait_until(lambda: application(PID) is not None):
     sys.exit(f"FAIL: the program {PID} is not on the accessibility bus")
-frame = only([w for w in application() if w is not None and w.getRole() == pyatspi.ROLE_FRAME],
+frame = only([w for w in application(PID) if w is not None and w.getRole() == pyatspi.ROLE_FRAME],
              "windows")
 if not wait_until(lambda: frame.getState().contains(pyatspi.STATE_SHOWING)):
     sys.exit("FAIL: the window does not show")

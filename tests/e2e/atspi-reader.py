@@ -19,6 +19,7 @@ from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fee_table  # noqa: E402
+from atspi_tree import application, text_of, walk, wait_until  # noqa: E402
 
 PID = int(sys.argv[1])
 TABLE = fee_table.read(sys.argv[2])
@@ -34,43 +35,15 @@ def check(what, expected, actual):
         failures.append(f"{what}: expected {expected!r}, got {actual!r}")
 
 
-def wait_until(condition, seconds=5.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return condition()
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
 # Roles are compared as roles: the bridge's names for them differ between
 # releases ("push button" on one, "button" on another).
 def role(node):
     return node.getRole()
 
 
-if not wait_until(lambda: application() is not None, 10):
+if not wait_until(lambda: application(PID) is not None, 10):
     sys.exit(f"FAIL: the program {PID} is not on the accessibility bus")
-app = application()
+app = application(PID)
 frames = [w for w in app if w is not None and role(w) == pyatspi.ROLE_FRAME]
 if len(frames) != 1:
     sys.exit(f"FAIL: windows {[(role(w), w.name) for w in app]}")
