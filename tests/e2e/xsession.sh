@@ -97,14 +97,20 @@ start_window_manager() {
   wait_until_managing || fail "$name manages no window: $(cat "$log")"
 }
 
+# What a compositor of the session's own wants: private runtime and home
+# folders, settings in memory, and none of the caller's displays.
+enter_compositor_environment() {
+  export XDG_RUNTIME_DIR="$x_tmp/runtime" HOME="$x_tmp/home" GSETTINGS_BACKEND=memory
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
+  unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+}
+
 # A headless Wayland compositor with its XWayland, which it starts on a free
 # display of its own: weston, mutter or kwin. The compositor's own window
 # manager frames the X11 windows.
 start_xwayland_session() {
   local name=$1 size=${2:-1600x1000} log="$x_tmp/$1.log"
-  export XDG_RUNTIME_DIR="$x_tmp/runtime" HOME="$x_tmp/home" GSETTINGS_BACKEND=memory
-  mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
-  unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+  enter_compositor_environment
   # mutter's and kwin's logs never name their XWayland's display: a command
   # each starts is told it, and stays until the session stops it.
   local tell_display='printf "%s\n" "$$" "$DISPLAY" "$XAUTHORITY" >"$0"; exec sleep infinity'
@@ -150,9 +156,7 @@ start_xwayland_session() {
 # it once its socket is there.
 start_wayland_session() {
   local name=$1 size=${2:-1600x1000} log="$x_tmp/$1.log"
-  export XDG_RUNTIME_DIR="$x_tmp/runtime" HOME="$x_tmp/home" GSETTINGS_BACKEND=memory
-  mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
-  unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+  enter_compositor_environment
   case "$name" in
     weston)
       weston --backend=headless-backend.so --use-pixman --socket=wayland-velmora \
