@@ -15,36 +15,24 @@ import sys
 from datetime import datetime
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_transcript import KEY, SPEECH, STAMP  # noqa: E402
+from orca_transcript import spoken_lines  # noqa: E402
 
 DAY = 24 * 3600
 
 
-def seconds_of_day(stamp):
-    """An Orca stamp (local time of day) in seconds."""
-    when = datetime.strptime(stamp, "%H:%M:%S.%f")
+def seconds_of_day(when):
+    """A time of day in seconds."""
     return when.hour * 3600 + when.minute * 60 + when.second + when.microsecond / 1e6
 
 
 def spoken_after_keys(lines):
     """Yields (key, seconds of day of the key, of its first speech, the
     speech) for each key that something was said after."""
-    key, key_at, waiting = None, None, None
-    for line in lines:
-        found = KEY.search(line)
-        if found:
-            waiting = found.group(1) or found.group(2)
-            continue
-        stamped = STAMP.match(line)
-        if not stamped:
-            continue
-        at = seconds_of_day(stamped.group(1))
-        if waiting is not None:
-            key, key_at, waiting = waiting, at, None
-        spoken = SPEECH.search(stamped.group(2))
-        if spoken and key is not None:
-            yield key, key_at, at, spoken.group(1)
-            key = None
+    said = set()
+    for press, key, key_time, when, text in spoken_lines(lines):
+        if key_time is not None and press not in said:
+            said.add(press)
+            yield key, seconds_of_day(key_time), seconds_of_day(when), text
 
 
 def answered_calls(profile):
@@ -65,7 +53,7 @@ def answered_calls(profile):
         elif r[0] in ("mr", "err") and r[3] == program and (r[4], r[5]) in pending:
             asked, method = pending.pop((r[4], r[5]))
             local = datetime.fromtimestamp(asked)
-            start = seconds_of_day(local.strftime("%H:%M:%S.%f"))
+            start = seconds_of_day(local)
             calls.append((start, start + float(r[1]) - asked, method))
     return program, calls
 

@@ -14,9 +14,10 @@ KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '([^']*)'|KEYBOARD EV
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{|\[|$)")
 
 
-def transcript(lines):
-    """Yields (press, key, milliseconds after the key or None, spoken text),
-    where press counts the keys pressed so far."""
+def spoken_lines(lines):
+    """Yields (press, key, time of the key or None, time spoken, spoken
+    text), where press counts the keys pressed so far; times are Orca's
+    times of day."""
     key, key_time, waiting_key, press = "(start)", None, None, 0
     for line in lines:
         found = KEY.search(line)
@@ -31,8 +32,14 @@ def transcript(lines):
             key, key_time, waiting_key, press = waiting_key, when, None, press + 1
         spoken = SPEECH.search(stamped.group(2))
         if spoken:
-            ms = None if key_time is None else round((when - key_time).total_seconds() * 1000)
-            yield press, key, ms, spoken.group(1)
+            yield press, key, key_time, when, spoken.group(1)
+
+
+def transcript(lines):
+    """Yields (press, key, milliseconds after the key or None, spoken text)."""
+    for press, key, key_time, when, text in spoken_lines(lines):
+        ms = None if key_time is None else round((when - key_time).total_seconds() * 1000)
+        yield press, key, ms, text
 
 
 if __name__ == "__main__":
