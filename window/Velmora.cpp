@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fee/fee.hpp"
+#include "fee/FeeLibrary.hpp"
 #include "formatsettings/FormatSettings.hpp"
 #include "widgets/TAccessible.hpp"
 #include "widgets/TApplication.hpp"

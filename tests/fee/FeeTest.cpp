@@ -8,7 +8,7 @@
 
 #include "FeeTableFile.hpp"
 #include "Throws.hpp"
-#include "fee/fee.hpp"
+#include "fee/FeeLibrary.hpp"
 
 namespace fee {
 

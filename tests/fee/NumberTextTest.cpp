@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "Throws.hpp"
-#include "fee/fee.hpp"
+#include "fee/FeeLibrary.hpp"
 #include "formatsettings/FormatSettings.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "Throws.hpp"
-#include "fee/fee.hpp"
+#include "fee/FeeLibrary.hpp"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "DescribedButtonPicture.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
-#include "fee/fee.hpp"
+#include "fee/FeeLibrary.hpp"
 #include "widgets/TGrid.hpp"
 #include "widgets/TScreen.hpp"
 
