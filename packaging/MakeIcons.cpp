@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "window/Pictures.hpp"
+#include "Pictures.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fee/FeeLibrary.hpp"
+#include "FeeLibrary.hpp"
 
 struct TFeeTableRow {
   int Count;

@@ -1,4 +1,4 @@
-#include "widgets/TAccessible.hpp"
+#include "TAccessible.hpp"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,12 +11,12 @@
 #include <array>
 #include <vector>
 
-#include "platform/TAtSpiGuard.hpp"
-#include "widgets/TCaptionedControl.hpp"
-#include "widgets/TComboBox.hpp"
-#include "widgets/TEdit.hpp"
-#include "widgets/TForm.hpp"
-#include "widgets/TTextSegments.hpp"
+#include "TAtSpiGuard.hpp"
+#include "TCaptionedControl.hpp"
+#include "TComboBox.hpp"
+#include "TEdit.hpp"
+#include "TForm.hpp"
+#include "TTextSegments.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widgets/TApplication.hpp"
+#include "TApplication.hpp"
 
 #include <QIcon>
 #include <QLocale>
@@ -6,16 +6,16 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "formatsettings/FormatSettings.hpp"
-#include "platform/TSelectionGuard.hpp"
-#include "platform/TTerminationSignals.hpp"
-#include "platform/TX11.hpp"
-#include "widgets/TAccessible.hpp"
-#include "widgets/TErrorBox.hpp"
-#include "widgets/TFont.hpp"
-#include "widgets/TGuard.hpp"
-#include "widgets/THint.hpp"
-#include "widgets/TStyle.hpp"
+#include "FormatSettings.hpp"
+#include "TAccessible.hpp"
+#include "TErrorBox.hpp"
+#include "TFont.hpp"
+#include "TGuard.hpp"
+#include "THint.hpp"
+#include "TSelectionGuard.hpp"
+#include "TStyle.hpp"
+#include "TTerminationSignals.hpp"
+#include "TX11.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/TStartUp.hpp"
+#include "TStartUp.hpp"
 
 class TApplication : private TStartUp, public QApplication {
  public:

@@ -1,4 +1,4 @@
-#include "widgets/TCaptionedControl.hpp"
+#include "TCaptionedControl.hpp"
 
 TCaptionedControl::TCaptionedControl(QWidget* parent, const QString& caption)
     : QWidget(parent), caption_(caption) {

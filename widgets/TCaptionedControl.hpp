@@ -9,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "widgets/TFont.hpp"
+#include "TFont.hpp"
 
 class TCaptionedControl : public QWidget {
  public:

@@ -1,11 +1,11 @@
-#include "widgets/TComboBox.hpp"
+#include "TComboBox.hpp"
 
 #include <qdrawutil.h>
 #include <QAbstractItemView>
 #include <QItemDelegate>
 #include <QPainter>
 
-#include "widgets/TGuard.hpp"
+#include "TGuard.hpp"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include <QComboBox>
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TColor.hpp"
-#include "widgets/TNotifyEvent.hpp"
-#include "widgets/TStrings.hpp"
+#include "TBounds.hpp"
+#include "TColor.hpp"
+#include "TNotifyEvent.hpp"
+#include "TStrings.hpp"
 
 class TComboBox : public QComboBox {
  public:

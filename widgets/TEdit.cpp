@@ -1,4 +1,4 @@
-#include "widgets/TEdit.hpp"
+#include "TEdit.hpp"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -8,8 +8,8 @@
 
 #include <QLineEdit>
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TColor.hpp"
+#include "TBounds.hpp"
+#include "TColor.hpp"
 
 class TEdit : public QLineEdit {
  public:

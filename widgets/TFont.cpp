@@ -1,4 +1,4 @@
-#include "widgets/TFont.hpp"
+#include "TFont.hpp"
 
 #include <QFontDatabase>
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "widgets/TColor.hpp"
+#include "TColor.hpp"
 
 struct TFont {
   static constexpr char kClassicFace[] = "MS Sans Serif";

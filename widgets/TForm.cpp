@@ -1,4 +1,4 @@
-#include "widgets/TForm.hpp"
+#include "TForm.hpp"
 
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
@@ -10,10 +10,10 @@
 #include <QWindow>
 #include <optional>
 
-#include "platform/TX11.hpp"
-#include "widgets/TColor.hpp"
-#include "widgets/TGuard.hpp"
-#include "widgets/TOuterBounds.hpp"
+#include "TColor.hpp"
+#include "TGuard.hpp"
+#include "TOuterBounds.hpp"
+#include "TX11.hpp"
 
 namespace {
 

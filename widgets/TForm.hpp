@@ -14,9 +14,9 @@
 #include <QScrollArea>
 #include <initializer_list>
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TFont.hpp"
-#include "widgets/TNotifyEvent.hpp"
+#include "TBounds.hpp"
+#include "TFont.hpp"
+#include "TNotifyEvent.hpp"
 
 class TForm : public QScrollArea {
  public:

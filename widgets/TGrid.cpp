@@ -1,4 +1,4 @@
-#include "widgets/TGrid.hpp"
+#include "TGrid.hpp"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "widgets/TGuard.hpp"
+#include "TGuard.hpp"
 
 namespace TGuard {
 

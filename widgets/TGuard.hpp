@@ -8,7 +8,7 @@
 #include <exception>
 #include <functional>
 
-#include "widgets/TNotifyEvent.hpp"
+#include "TNotifyEvent.hpp"
 
 namespace TGuard {
 

@@ -1,9 +1,9 @@
-#include "widgets/TLabel.hpp"
+#include "TLabel.hpp"
 
 #include <QEvent>
 #include <QPainter>
 
-#include "widgets/TColor.hpp"
+#include "TColor.hpp"
 
 TLabel::TLabel(QWidget* parent, TBounds bounds, const QString& caption)
     : TCaptionedControl(parent, caption) {

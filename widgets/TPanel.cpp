@@ -1,8 +1,8 @@
-#include "widgets/TPanel.hpp"
+#include "TPanel.hpp"
 
 #include <QPainter>
 
-#include "widgets/TColor.hpp"
+#include "TColor.hpp"
 
 TPanel::TPanel(QWidget* parent, TBounds bounds, const QString& caption)
     : TCaptionedControl(parent, caption) {

@@ -5,8 +5,8 @@
 // reader hears of it is TAccessible's.
 #pragma once
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TCaptionedControl.hpp"
+#include "TBounds.hpp"
+#include "TCaptionedControl.hpp"
 
 class TPanel : public TCaptionedControl {
  public:

@@ -1,8 +1,8 @@
-#include "widgets/TScreen.hpp"
+#include "TScreen.hpp"
 
 #include <QPixmap>
 
-#include "widgets/TGrid.hpp"
+#include "TGrid.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widgets/TSpeedButton.hpp"
+#include "TSpeedButton.hpp"
 
 #include <QBitmap>
 #include <QHelpEvent>
@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "widgets/TColor.hpp"
-#include "widgets/TGuard.hpp"
-#include "widgets/THint.hpp"
+#include "TColor.hpp"
+#include "TGuard.hpp"
+#include "THint.hpp"
 
 TSpeedButton::TSpeedButton(QWidget* parent, TBounds bounds) : QAbstractButton(parent) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);

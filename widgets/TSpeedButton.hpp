@@ -11,9 +11,9 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TNotifyEvent.hpp"
-#include "widgets/TScreen.hpp"
+#include "TBounds.hpp"
+#include "TNotifyEvent.hpp"
+#include "TScreen.hpp"
 
 class TSpeedButton : public QAbstractButton {
  public:

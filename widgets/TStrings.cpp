@@ -1,4 +1,4 @@
-#include "widgets/TStrings.hpp"
+#include "TStrings.hpp"
 
 #include <QComboBox>
 #include <stdexcept>

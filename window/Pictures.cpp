@@ -1,6 +1,6 @@
-#include "window/Pictures.hpp"
+#include "Pictures.hpp"
 
-#include "widgets/TGrid.hpp"
+#include "TGrid.hpp"
 
 namespace {
 

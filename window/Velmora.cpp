@@ -1,12 +1,12 @@
-#include "window/Velmora.hpp"
+#include "Velmora.hpp"
 
 #include <functional>
 
-#include "fee/FeeLibrary.hpp"
-#include "formatsettings/FormatSettings.hpp"
-#include "widgets/TAccessible.hpp"
-#include "widgets/TApplication.hpp"
-#include "window/Pictures.hpp"
+#include "FeeLibrary.hpp"
+#include "FormatSettings.hpp"
+#include "Pictures.hpp"
+#include "TAccessible.hpp"
+#include "TApplication.hpp"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // its texts are the fee library's.
 #pragma once
 
-#include "widgets/TComboBox.hpp"
-#include "widgets/TEdit.hpp"
-#include "widgets/TForm.hpp"
-#include "widgets/TLabel.hpp"
-#include "widgets/TPanel.hpp"
-#include "widgets/TSpeedButton.hpp"
+#include "TComboBox.hpp"
+#include "TEdit.hpp"
+#include "TForm.hpp"
+#include "TLabel.hpp"
+#include "TPanel.hpp"
+#include "TSpeedButton.hpp"
 
 class TForm1 : public TForm {
  public:

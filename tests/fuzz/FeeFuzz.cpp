@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "fee/FeeLibrary.hpp"
+#include "FeeLibrary.hpp"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include "DescribedButtonPicture.hpp"
+#include "FeeLibrary.hpp"
+#include "TGrid.hpp"
+#include "TScreen.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
-#include "fee/FeeLibrary.hpp"
-#include "widgets/TGrid.hpp"
-#include "widgets/TScreen.hpp"
 
 class LayoutTest : public QObject {
   Q_OBJECT

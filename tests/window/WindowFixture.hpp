@@ -8,8 +8,8 @@
 #include <QTest>
 #include <memory>
 
-#include "widgets/TColor.hpp"
-#include "window/Velmora.hpp"
+#include "TColor.hpp"
+#include "Velmora.hpp"
 
 inline std::unique_ptr<TForm1> ShowWindow() {
   auto form = std::make_unique<TForm1>();
