@@ -13,6 +13,7 @@
 #include "TGuard.hpp"
 #include "THint.hpp"
 #include "TSelectionGuard.hpp"
+#include "TStartUp.hpp"
 #include "TStyle.hpp"
 #include "TTerminationSignals.hpp"
 #include "TX11.hpp"
@@ -30,17 +31,22 @@ char SystemDecimalSeparator() {
 
 }  // namespace
 
+TStartUpFirst::TStartUpFirst(int argc, char** argv)
+    : startUp(std::make_unique<TStartUp>(argc, argv, TFont::Faces())) {}
+
+TStartUpFirst::~TStartUpFirst() = default;
+
 TApplication::TApplication(int& argc, char** argv)
-    : TStartUp(argc, argv, TFont::Faces()), QApplication(TStartUp::argc, TStartUp::argv.data()) {
+    : TStartUpFirst(argc, argv), QApplication(startUp->argc, startUp->argv.data()) {
   gApplication = this;
   // A platform without a screen (linuxfb without a frame buffer) has no
   // place for the window; the display's own resolution (Xft.dpi,
   // QT_FONT_DPI) can make a scale no window fits. The program ends at once
   // then, rather than run with none.
-  CheckScreen(primaryScreen() != nullptr);
-  CheckScale(primaryScreen()->devicePixelRatio());
-  setApplicationName(title);
-  setDesktopFileName(title);
+  TStartUp::CheckScreen(primaryScreen() != nullptr);
+  TStartUp::CheckScale(primaryScreen()->devicePixelRatio());
+  setApplicationName(Title());
+  setDesktopFileName(Title());
   setStyle(new TStyle);
   TAccessible::Install();
   formatsettings::SetSystemSeparator(SystemDecimalSeparator());
@@ -64,6 +70,14 @@ TApplication* TApplication::Instance() {
   return gApplication;
 }
 
+QString TApplication::TitleFromPath(const QString& path) {
+  return TStartUp::TitleFromPath(path);
+}
+
+QString TApplication::Title() const {
+  return startUp->title;
+}
+
 void TApplication::SetIcon(const QImage& icon) {
   setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
@@ -78,11 +92,11 @@ void TApplication::SetHintColor(const QColor& color) {
 int TApplication::Run() {
   if (!forms_.empty()) {
     QWidget& main = *forms_.front();
-    main.setWindowIconText(title);  // what task bars that show icon names show
+    main.setWindowIconText(Title());  // what task bars that show icon names show
     main.show();
-    TX11::SetIconName(*main.windowHandle(), title);
+    TX11::SetIconName(*main.windowHandle(), Title());
   }
-  Running();
+  TStartUp::Running();
   return exec();
 }
 

@@ -17,17 +17,26 @@
 #include <memory>
 #include <vector>
 
-#include "TStartUp.hpp"
+class TStartUp;
 
-class TApplication : private TStartUp, public QApplication {
+// The start-up, made before Qt's application object and ended after it: a
+// base that comes first. Its class stays the platform's own, unseen by the
+// application's users.
+struct TStartUpFirst {
+  TStartUpFirst(int argc, char** argv);
+  ~TStartUpFirst();
+  std::unique_ptr<TStartUp> startUp;
+};
+
+class TApplication : private TStartUpFirst, public QApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
   static TApplication* Instance();
 
-  static QString TitleFromPath(const QString& path) { return TStartUp::TitleFromPath(path); }
-  QString Title() const { return title; }
+  static QString TitleFromPath(const QString& path);
+  QString Title() const;
 
   void SetIcon(const QImage& icon);
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "FeeTableFile.hpp"
+#include "TStartUp.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 
