@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "FormatSettings.hpp"
+#include "QtConvert.hpp"
 #include "TAccessible.hpp"
 #include "TErrorBox.hpp"
 #include "TFont.hpp"
@@ -78,15 +79,15 @@ QString TApplication::Title() const {
   return startUp->title;
 }
 
-void TApplication::SetIcon(const QImage& icon) {
-  setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+void TApplication::SetIcon(const TBitmap& icon) {
+  setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(icon))));
 }
 
 void TApplication::SetHintHidePause(int ms) {
   THint::SetHidePause(ms);
 }
-void TApplication::SetHintColor(const QColor& color) {
-  THint::SetColor(color);
+void TApplication::SetHintColor(TColor color) {
+  THint::SetColor(ColorToRGB(color));
 }
 
 int TApplication::Run() {

@@ -9,13 +9,14 @@
 #pragma once
 
 #include <QApplication>
-#include <QColor>
-#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
 #include <vector>
+
+#include "TBitmap.hpp"
+#include "TColor.hpp"
 
 class TStartUp;
 
@@ -38,7 +39,7 @@ class TApplication : private TStartUpFirst, public QApplication {
   static QString TitleFromPath(const QString& path);
   QString Title() const;
 
-  void SetIcon(const QImage& icon);
+  void SetIcon(const TBitmap& icon);
 
   // Builds a form; the application owns it, and the first one is the main form.
   template <class Form>
@@ -53,7 +54,7 @@ class TApplication : private TStartUpFirst, public QApplication {
 
   // The tool-tips' settings (THint): how long one stays up, its background.
   void SetHintHidePause(int ms);
-  void SetHintColor(const QColor& color);
+  void SetHintColor(TColor color);
 
  protected:
   bool event(QEvent* event) override;

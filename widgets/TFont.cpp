@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+#include "QtConvert.hpp"
+
 namespace {
 
 // The face itself where the system has it, else the first substitute that
@@ -31,7 +33,7 @@ QStringList TFont::Faces() {
 }
 
 QFont TFont::ToQFont() const {
-  QFont font(InstalledFace(Name));
+  QFont font(InstalledFace(ToQString(Name)));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(Height);
   font.setBold(Bold);

@@ -10,7 +10,7 @@
 class TLabel : public TCaptionedControl {
  public:
   // Only the left and top of the bounds are kept; the label sizes itself.
-  TLabel(QWidget* parent, TBounds bounds, const QString& caption);
+  TLabel(TForm* owner, TBounds bounds, const std::string& caption);
 
   QRect CaptionLine() const override;
 

@@ -10,7 +10,7 @@
 
 class TPanel : public TCaptionedControl {
  public:
-  TPanel(QWidget* parent, TBounds bounds, const QString& caption);
+  TPanel(TForm* owner, TBounds bounds, const std::string& caption);
 
   // Centred inside the bevel.
   QRect CaptionLine() const override;

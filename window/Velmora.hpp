@@ -43,9 +43,9 @@ class TForm1 : public TForm {
   TLabel* Label13 = nullptr;
   TSpeedButton* SpeedButton1 = nullptr;
 
-  void FormCreate(QObject* Sender);
-  void ComboBox1Change(QObject* Sender);
-  void Button2Click(QObject* Sender);
+  void FormCreate(TObject* Sender);
+  void ComboBox1Change(TObject* Sender);
+  void Button2Click(TObject* Sender);
 
  private:
   // The steps of building the window, in this order.
