@@ -24,6 +24,11 @@ struct TFont {
 
   // The faces that stand in for a missing one, nearest first.
   static const QStringList& Substitutes();
+  // The face to ask Qt for, among the installed families (as
+  // QFontDatabase::families() names them): the face itself where it is
+  // installed, else the first substitute that is; none (Qt's default) where
+  // neither is.
+  static QString FaceAmong(const QString& name, const QStringList& families);
   // The classic face and its substitutes: every face a window may use.
   static QStringList Faces();
 };
