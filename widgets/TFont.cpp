@@ -16,7 +16,27 @@ QString InstalledFace(const QString& name) {
   return TFont::FaceAmong(name, families);
 }
 
+// The faces the fonts made so far have named, each once, in the order named.
+QStringList& NamedFaces() {
+  static QStringList faces;
+  return faces;
+}
+
+void NameFace(const std::string& face) {
+  const QString name = ToQString(face);
+  if (!NamedFaces().contains(name)) NamedFaces() << name;
+}
+
 }  // namespace
+
+TFont::TFont() {
+  NameFace(Name);
+}
+
+TFont::TFont(std::string name, int height, bool bold, TColor color)
+    : Name(std::move(name)), Height(height), Bold(bold), Color(color) {
+  NameFace(Name);
+}
 
 const QStringList& TFont::Substitutes() {
   static const QStringList faces = {QStringLiteral("DejaVu Sans Condensed"),
@@ -44,7 +64,10 @@ QString TFont::FaceAmong(const QString& name, const QStringList& families) {
 }
 
 QStringList TFont::Faces() {
-  return QStringList{QString::fromLatin1(kClassicFace)} + Substitutes();
+  QStringList faces = NamedFaces();
+  for (const QString& face : Substitutes())
+    if (!faces.contains(face)) faces << face;
+  return faces;
 }
 
 QFont TFont::ToQFont() const {

@@ -3,7 +3,10 @@
 // nearest installed substitute stands in: DejaVu Sans Condensed, whose bold
 // widths and 13-pixel line at 11 pixels are closest to the classic face,
 // then faces of Arial's widths, which are narrower and so still fit.
-// Which faces the process can see at all is TFontConfig's.
+// The process offers the faces the program's fonts name and their
+// substitutes (TFontConfig, which hides every other face): a font names its
+// face when it is made, and the process's faces are fixed when the
+// application starts, so a window's fonts are constants, made before it.
 #pragma once
 
 #include <QFont>
@@ -14,6 +17,9 @@
 
 struct TFont {
   static constexpr char kClassicFace[] = "MS Sans Serif";
+
+  TFont();
+  TFont(std::string name, int height, bool bold, TColor color);
 
   std::string Name = kClassicFace;
   int Height = 11;  // character height (em size) in pixels
@@ -29,6 +35,7 @@ struct TFont {
   // installed, else the first substitute that is; none (Qt's default) where
   // neither is.
   static QString FaceAmong(const QString& name, const QStringList& families);
-  // The classic face and its substitutes: every face a window may use.
+  // Every face a font has named, and the substitutes: every face a window
+  // may use.
   static QStringList Faces();
 };

@@ -22,6 +22,14 @@
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 
+namespace {
+
+// A font of another face than the window's, named as a window names its
+// fonts: a constant, made before the application starts.
+const TFont kAnotherFace{"Liberation Serif", 11, true, TColor::clNavy};
+
+}  // namespace
+
 class LayoutTest : public QObject {
   Q_OBJECT
 
@@ -156,6 +164,16 @@ class LayoutTest : public QObject {
                                        [](const QString& n) { return TFont::Faces().contains(n); });
       QVERIFY2(offered, qPrintable(names.join(", ")));
     }
+  }
+
+  void aFontShowsTheFaceItNames() {
+    // The faces the process offers follow from the fonts the program names.
+    QVERIFY(TFont::Faces().contains("Liberation Serif"));
+    TForm other;
+    TLabel label(&other, {0, 0, 0, 0}, "Stuks ");
+    label.SetFont(kAnotherFace);
+    QCOMPARE(QFontInfo(label.font()).family(), "Liberation Serif");
+    QVERIFY(QFontInfo(label.font()).bold());
   }
 
   void theLayoutSelectsNoItem() {
