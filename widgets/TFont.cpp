@@ -1,6 +1,7 @@
 #include "TFont.hpp"
 
 #include <QFontDatabase>
+#include <QWidget>
 
 #include "QtConvert.hpp"
 
@@ -68,6 +69,16 @@ QStringList TFont::Faces() {
   for (const QString& face : Substitutes())
     if (!faces.contains(face)) faces << face;
   return faces;
+}
+
+void TFont::ApplyTo(QWidget& widget) const {
+  widget.setFont(ToQFont());
+  QPalette p = widget.palette();
+  const QColor color = ColorToRGB(Color);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(role, color);
+  widget.setPalette(p);
 }
 
 QFont TFont::ToQFont() const {

@@ -15,6 +15,8 @@
 
 #include "TColor.hpp"
 
+class QWidget;
+
 struct TFont {
   static constexpr char kClassicFace[] = "MS Sans Serif";
 
@@ -27,6 +29,8 @@ struct TFont {
   TColor Color = TColor::clNavy;
 
   QFont ToQFont() const;
+  // Gives a widget the font and its color, for its text and what it inherits.
+  void ApplyTo(QWidget& widget) const;
 
   // The faces that stand in for a missing one, nearest first.
   static const QStringList& Substitutes();

@@ -176,6 +176,26 @@ class LayoutTest : public QObject {
     QVERIFY(QFontInfo(label.font()).bold());
   }
 
+  void aCaptionsFontBringsItsColor() {
+    // The window's font is navy; a caption's own font of another color
+    // draws the caption in that color, a label's and a panel's alike.
+    TForm other;
+    other.SetFont(TFont{TFont::kClassicFace, 11, true, TColor::clNavy});
+    TLabel label(&other, {0, 0, 0, 0}, "Stuks ");
+    TPanel panel(&other, {0, 20, 100, 25}, "Stuks");
+    const QColor white = Color(TColor::clWhite);
+    for (TCaptionedControl* caption :
+         {static_cast<TCaptionedControl*>(&label), static_cast<TCaptionedControl*>(&panel)}) {
+      caption->SetFont(TFont{TFont::kClassicFace, 11, true, TColor::clWhite});
+      const QImage image = caption->grab().toImage();
+      int inked = 0;  // inside a panel's bevel, whose lit edge may be white
+      for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x) inked += QColor(image.pixel(x, y)) == white;
+      QVERIFY2(inked > 10, qPrintable(caption->CaptionText()));
+      QCOMPARE(caption->palette().color(QPalette::WindowText), white);
+    }
+  }
+
   void theLayoutSelectsNoItem() {
     // Until the window's creation picks "34", the list shows nothing: the
     // opening texts never stand beside another count.
