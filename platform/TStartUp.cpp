@@ -1,12 +1,15 @@
 #include "platform/TStartUp.hpp"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtGlobal>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -40,10 +43,39 @@ constexpr double kSmallestScale = 0.25;
 constexpr double kLargestScale = 16;
 constexpr off_t kLargestFontConfiguration = 1 << 20;
 
+// Standard error may be a pipe that nobody reads: the program never waits
+// for it. A line that does not fit now is dropped, and the next one that
+// fits says how many were. A line is written whole or not at all (up to
+// PIPE_BUF bytes, the most a pipe takes at once).
+int gDropped = 0;
+
+bool StandardErrorTakes() {
+  pollfd error = {STDERR_FILENO, POLLOUT, 0};
+  return ::poll(&error, 1, 0) == 1 && (error.revents & POLLOUT) && !(error.revents & POLLERR);
+}
+
+void WriteWhole(const QByteArray& line) {
+  [[maybe_unused]] const auto written =
+      ::write(STDERR_FILENO, line.constData(), std::min<std::size_t>(line.size(), PIPE_BUF));
+}
+
+void WriteLine(const QByteArray& text) {
+  if (!StandardErrorTakes()) {
+    ++gDropped;
+    return;
+  }
+  if (gDropped > 0) {
+    WriteWhole(gProgram + ": " + QByteArray::number(gDropped) + " messages not written\n");
+    gDropped = 0;
+    if (!StandardErrorTakes()) return void(++gDropped);
+  }
+  QByteArray line = text.left(PIPE_BUF - 1);
+  WriteWhole(line.append('\n'));
+}
+
 // A start that cannot go on: one line, and exit code 1.
 [[noreturn]] void Refuse(const QString& reason) {
-  std::fprintf(stderr, "%s: cannot start: %s\n", gProgram.constData(),
-               qPrintable(reason.section('\n', 0, 0)));
+  WriteLine(gProgram + ": cannot start: " + reason.section('\n', 0, 0).toLocal8Bit());
   RemoveOwnRuntimeFolder();
   std::_Exit(1);
 }
@@ -54,7 +86,7 @@ bool gRunning = false;
 // of the program as when its window is closed, with exit code 0.
 [[noreturn]] void DisplayLost() {
   if (!gRunning) Refuse("the display closed");
-  std::fprintf(stderr, "%s: the display closed\n", gProgram.constData());
+  WriteLine(gProgram + ": the display closed");
   RemoveOwnRuntimeFolder();
   std::_Exit(0);
 }
@@ -80,14 +112,7 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 void RunMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
     DisplayLost();
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-// A closed standard stream's number would go to the next file opened, the
-// display's connection say, and a warning would be written into it.
-void OpenStandardStreams() {
-  for (int fd = 0; fd <= 2; ++fd)
-    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) < 0) std::_Exit(1);
+  WriteLine(qFormatLogMessage(type, context, message).toLocal8Bit());
 }
 
 // The program file's name as a message may show it: one line, printable.
@@ -161,10 +186,8 @@ void UseATemporaryFolderThatIsThere() {
 void HaveARuntimeFolder() {
   if (!SessionRuntimeFolder().isEmpty()) return;
   const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? "/tmp" : qgetenv("TMPDIR");
-  std::string pattern = temporary.toStdString() + "/velmora-XXXXXX";
-  if (!::mkdtemp(pattern.data())) Refuse("no private folder can be made in " + temporary);
-  gOwnRuntimeFolder = pattern;
-  TTerminationSignals::RemoveAtEnd(gOwnRuntimeFolder);
+  gOwnRuntimeFolder = TTerminationSignals::MakeFolder(temporary.toStdString(), "velmora-");
+  if (gOwnRuntimeFolder.empty()) Refuse("no private folder can be made in " + temporary);
   std::atexit(RemoveOwnRuntimeFolder);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(gOwnRuntimeFolder));
 }
@@ -269,7 +292,6 @@ QString ProgramFilePath(const char* argv0) {
 }  // namespace
 
 TStartUp::TStartUp(int argc_, char** argv_, const QStringList& faces) {
-  OpenStandardStreams();
   const std::string signalProblem = TTerminationSignals::Install();
   qInstallMessageHandler(StartUpMessages);
   const QString path = ProgramFilePath(argc_ > 0 ? argv_[0] : "");
