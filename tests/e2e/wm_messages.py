@@ -4,6 +4,9 @@ command: `ping WINDOW` (the window manager's _NET_WM_PING: exit 0 once the
 program answers, 1 after 5 s without), `garbage WINDOW COUNT` (WM_PROTOCOLS
 messages naming no protocol, which Qt warns of), `configure WINDOW WIDTH
 HEIGHT` (ConfigureWindow, which the window manager gets and may grant),
+`answers WINDOW` (the owner of PRIMARY, which must be there, answers a
+request for its targets within 5 s; under a window manager, which takes the
+answers to pings),
 `hints WINDOW MIN_WIDTH MIN_HEIGHT` (WM_NORMAL_HINTS with that minimum size
 and nothing else, written over the program's own)."""
 import sys
@@ -42,6 +45,24 @@ def ping(window):
     return 1
 
 
+def answers(window):
+    if conn.get_selection_owner(Xatom.PRIMARY) == X.NONE:
+        print("nobody owns PRIMARY", file=sys.stderr)
+        return 1
+    asking = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+    into = conn.intern_atom("VELMORA_TARGETS")
+    asking.convert_selection(Xatom.PRIMARY, conn.intern_atom("TARGETS"), into, X.CurrentTime)
+    conn.flush()
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        while conn.pending_events():
+            if conn.next_event().type == X.SelectionNotify:
+                return 0
+        time.sleep(0.01)
+    print(f"no answer to a selection request in {PATIENCE} s", file=sys.stderr)
+    return 1
+
+
 def garbage(window, count):
     nonsense = conn.intern_atom("VELMORA_NO_PROTOCOL")
     for i in range(count):
@@ -67,4 +88,5 @@ def hints(window, width, height):
 
 command, window = sys.argv[1], conn.create_resource_object("window", int(sys.argv[2], 0))
 numbers = [int(word) for word in sys.argv[3:]]
-sys.exit({"ping": ping, "garbage": garbage, "configure": configure, "hints": hints}[command](window, *numbers))
+commands = {"ping": ping, "answers": answers, "garbage": garbage, "configure": configure, "hints": hints}
+sys.exit(commands[command](window, *numbers))
