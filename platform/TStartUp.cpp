@@ -41,7 +41,6 @@ void RemoveOwnRuntimeFolder() {
 
 constexpr double kSmallestScale = 0.25;
 constexpr double kLargestScale = 16;
-constexpr off_t kLargestFontConfiguration = 1 << 20;
 
 // Standard error may be a pipe that nobody reads: the program never waits
 // for it. A line that does not fit now is dropped, and the next one that
@@ -229,24 +228,6 @@ void RefuseASenselessScale() {
                  .arg(kLargestScale));
 }
 
-// fontconfig reads the file a user names to its end, whatever it is:
-// /dev/zero takes all memory. It must be a file, of a configuration's size.
-bool IsConfigurationFile(const QByteArray& path) {
-  struct stat status = {};
-  return ::stat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-         status.st_size <= kLargestFontConfiguration && ::access(path.constData(), R_OK) == 0;
-}
-
-// Where fontconfig looks for its configuration file: the name itself where
-// it is a path, else in FONTCONFIG_PATH's folders, then in the system's.
-QByteArrayList ConfigurationCandidates(const QByteArray& file) {
-  if (file.startsWith('/')) return {file};
-  QByteArrayList candidates;
-  for (const QByteArray& folder : qgetenv("FONTCONFIG_PATH").split(':'))
-    if (!folder.isEmpty()) candidates << folder + '/' + file;
-  return candidates << "/etc/fonts/" + file;
-}
-
 void RefuseAnUnreadableFontConfiguration() {
   const QByteArray sysroot = qgetenv("FONTCONFIG_SYSROOT");
   struct stat status = {};
@@ -255,14 +236,9 @@ void RefuseAnUnreadableFontConfiguration() {
   if (!qEnvironmentVariableIsSet("FONTCONFIG_FILE") &&
       !qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
     return;
-  const QByteArray named = qgetenv("FONTCONFIG_FILE");
-  const QByteArray file = named.isEmpty() ? "fonts.conf" : named;
-  for (const QByteArray& candidate : ConfigurationCandidates(file)) {
-    if (::access(candidate.constData(), F_OK) != 0) continue;
-    if (IsConfigurationFile(candidate)) return;
-    break;
-  }
-  Refuse("the font configuration " + QString::fromLocal8Bit(file) + " is no readable file");
+  const QByteArray part = TFontConfig::UnreadablePart();
+  if (!part.isEmpty())
+    Refuse("the font configuration " + QString::fromLocal8Bit(part) + " is no readable file");
 }
 
 // The display's screen: Qt takes DISPLAY's screen number as it comes, and a
