@@ -241,6 +241,27 @@ void RefuseAnUnreadableFontConfiguration() {
     Refuse("the font configuration " + QString::fromLocal8Bit(part) + " is no readable file");
 }
 
+// The window opens on a desktop's window system, X11 or Wayland. Qt's
+// other platforms show it to nobody (offscreen, minimal, a VNC server) or
+// take the console itself (linuxfb, eglfs, vkkhrdisplay: their console
+// handler replaces the program's termination signals and, as root, writes
+// to the first virtual console), and run without a window where there is no
+// frame buffer or display. Each platform QT_QPA_PLATFORM names is one of
+// the desktop's: "xcb", "wayland", "wayland-egl", "xcb;wayland:option".
+bool IsDesktopPlatform(const QByteArray& entry) {
+  const qsizetype options = entry.indexOf(':');
+  const QByteArray name = (options < 0 ? entry : entry.left(options)).trimmed();
+  return name == "xcb" || name == "wayland" || name.startsWith("wayland-");
+}
+
+void RefuseAPlatformWithoutADesktop() {
+  const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+  for (const QByteArray& entry : platforms.split(';'))
+    if (!entry.trimmed().isEmpty() && !IsDesktopPlatform(entry))
+      Refuse("QT_QPA_PLATFORM=" + QString::fromLocal8Bit(platforms) +
+             " names a platform other than xcb or wayland");
+}
+
 // The display's screen: Qt takes DISPLAY's screen number as it comes, and a
 // negative one (":0.-1") crashes it. The server's socket, for knowing later
 // whether it is still there: empty for one reached otherwise than by the
@@ -283,6 +304,7 @@ TStartUp::TStartUp(int argc_, char** argv_, const QStringList& faces) {
   qunsetenv("QT_FATAL_WARNINGS");
   qunsetenv("QT_FATAL_CRITICALS");
   RefuseASenselessScale();
+  RefuseAPlatformWithoutADesktop();
   const std::string displaySocket = CheckDisplay();
   RefuseAnUnreadableFontConfiguration();
   GiveFontconfigALanguage();
