@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -241,6 +242,39 @@ void RefuseAnUnreadableFontConfiguration() {
     Refuse("the font configuration " + QString::fromLocal8Bit(part) + " is no readable file");
 }
 
+// Below these limits the start fails without a word: with fewer open files
+// Qt's connections fail one after another, and in less address space the
+// bus's thread cannot be made, which Qt then waits for without end. A soft
+// limit below one is raised where the hard limit lets it; else the start
+// cannot go on.
+struct TLimit {
+  int resource;
+  rlim_t least;
+  rlim_t unit;  // of ulimit's figure
+  const char* option;
+  const char* what;
+};
+constexpr TLimit kLimits[] = {
+    {RLIMIT_NOFILE, 32, 1, "-n", "open files"},
+    {RLIMIT_AS, rlim_t{256} << 20, 1024, "-v", "KiB of address space"},
+};
+
+void HaveTheLimitsItNeeds() {
+  for (const TLimit& limit : kLimits) {
+    rlimit now = {};
+    if (::getrlimit(limit.resource, &now) != 0 || now.rlim_cur >= limit.least) continue;
+    if (now.rlim_max >= limit.least) {
+      now.rlim_cur = limit.least;
+      if (::setrlimit(limit.resource, &now) == 0) continue;
+    }
+    Refuse(QStringLiteral("ulimit %1 is %2 %3, less than the %4 it needs")
+               .arg(QLatin1String(limit.option))
+               .arg(now.rlim_max / limit.unit)
+               .arg(QLatin1String(limit.what))
+               .arg(limit.least / limit.unit));
+  }
+}
+
 // The window opens on a desktop's window system, X11 or Wayland. Qt's
 // other platforms show it to nobody (offscreen, minimal, a VNC server) or
 // take the console itself (linuxfb, eglfs, vkkhrdisplay: their console
@@ -303,6 +337,7 @@ TStartUp::TStartUp(int argc_, char** argv_, const QStringList& faces) {
   std::signal(SIGPIPE, SIG_IGN);
   qunsetenv("QT_FATAL_WARNINGS");
   qunsetenv("QT_FATAL_CRITICALS");
+  HaveTheLimitsItNeeds();
   RefuseASenselessScale();
   RefuseAPlatformWithoutADesktop();
   const std::string displaySocket = CheckDisplay();
