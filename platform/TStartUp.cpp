@@ -67,7 +67,10 @@ void WriteLine(const QByteArray& text) {
   if (gDropped > 0) {
     WriteWhole(gProgram + ": " + QByteArray::number(gDropped) + " messages not written\n");
     gDropped = 0;
-    if (!StandardErrorTakes()) return void(++gDropped);
+    if (!StandardErrorTakes()) {
+      ++gDropped;
+      return;
+    }
   }
   QByteArray line = text.left(PIPE_BUF - 1);
   WriteWhole(line.append('\n'));
@@ -275,25 +278,26 @@ void HaveTheLimitsItNeeds() {
   }
 }
 
-// The window opens on a desktop's window system, X11 or Wayland. Qt's
-// other platforms show it to nobody (offscreen, minimal, a VNC server) or
-// take the console itself (linuxfb, eglfs, vkkhrdisplay: their console
-// handler replaces the program's termination signals and, as root, writes
-// to the first virtual console), and run without a window where there is no
-// frame buffer or display. Each platform QT_QPA_PLATFORM names is one of
-// the desktop's: "xcb", "wayland", "wayland-egl", "xcb;wayland:option".
-bool IsDesktopPlatform(const QByteArray& entry) {
+// The window opens on a desktop's window system, X11 or Wayland, or on Qt's
+// offscreen platform, which draws it in memory for the window's tests. Qt's
+// other platforms show it to nobody (minimal, a VNC server) or take the
+// console itself (linuxfb, eglfs, vkkhrdisplay: their console handler
+// replaces the program's termination signals and, as root, writes to the
+// first virtual console), and run without a window where there is no frame
+// buffer or display. Each platform QT_QPA_PLATFORM names must be one of
+// these: "xcb", "wayland", "wayland-egl", "xcb;wayland:option", "offscreen".
+bool IsPlatformForTheWindow(const QByteArray& entry) {
   const qsizetype options = entry.indexOf(':');
   const QByteArray name = (options < 0 ? entry : entry.left(options)).trimmed();
-  return name == "xcb" || name == "wayland" || name.startsWith("wayland-");
+  return name == "xcb" || name == "wayland" || name.startsWith("wayland-") || name == "offscreen";
 }
 
 void RefuseAPlatformWithoutADesktop() {
   const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
   for (const QByteArray& entry : platforms.split(';'))
-    if (!entry.trimmed().isEmpty() && !IsDesktopPlatform(entry))
+    if (!entry.trimmed().isEmpty() && !IsPlatformForTheWindow(entry))
       Refuse("QT_QPA_PLATFORM=" + QString::fromLocal8Bit(platforms) +
-             " names a platform other than xcb or wayland");
+             " names a platform other than xcb, wayland or offscreen");
 }
 
 // The display's screen: Qt takes DISPLAY's screen number as it comes, and a
