@@ -1,6 +1,7 @@
 #include "TCaptionedControl.hpp"
 
 #include "QtConvert.hpp"
+#include "TFont.hpp"
 #include "TForm.hpp"
 
 TCaptionedControl::TCaptionedControl(TForm* owner, const std::string& caption)
@@ -11,6 +12,10 @@ TCaptionedControl::TCaptionedControl(TForm* owner, const std::string& caption)
 
 std::string TCaptionedControl::Caption() const {
   return ToString(caption_);
+}
+
+void TCaptionedControl::SetFont(const TFont& font) {
+  font.ApplyTo(*this);
 }
 
 void TCaptionedControl::SetFocusControl(TControl* control) {

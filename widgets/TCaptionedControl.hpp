@@ -11,9 +11,9 @@
 #include <string>
 
 #include "TControl.hpp"
-#include "TFont.hpp"
 
 class TForm;
+struct TFont;
 
 class TCaptionedControl : public QWidget, public TControl {
  public:
@@ -21,7 +21,7 @@ class TCaptionedControl : public QWidget, public TControl {
   // The caption as Qt draws it, for the toolkit's own code.
   const QString& CaptionText() const { return caption_; }
   // The caption's own font and its color, in place of those the window gives.
-  void SetFont(const TFont& font) { font.ApplyTo(*this); }
+  void SetFont(const TFont& font);
 
   // The control the caption names (a Qt widget, for the toolkit's own code).
   QWidget* FocusControl() const { return focusControl_; }

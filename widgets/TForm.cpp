@@ -13,6 +13,7 @@
 
 #include "QtConvert.hpp"
 #include "TColor.hpp"
+#include "TFont.hpp"
 #include "TGuard.hpp"
 #include "TOuterBounds.hpp"
 #include "TX11.hpp"

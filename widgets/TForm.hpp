@@ -20,8 +20,9 @@
 #include "TBitmap.hpp"
 #include "TBounds.hpp"
 #include "TControl.hpp"
-#include "TFont.hpp"
 #include "TNotifyEvent.hpp"
+
+struct TFont;
 
 class TForm : public QScrollArea, public TControl {
  public:

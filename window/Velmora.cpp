@@ -10,6 +10,7 @@
 #include "Schedule.hpp"
 #include "TAccessible.hpp"
 #include "TApplication.hpp"
+#include "TFont.hpp"
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include "DescribedButtonPicture.hpp"
 #include "Schedule.hpp"
+#include "TFont.hpp"
 #include "TGrid.hpp"
 #include "TScreen.hpp"
 #include "WindowFixture.hpp"
