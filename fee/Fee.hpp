@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "fee/Real48.hpp"
 
@@ -28,7 +29,30 @@ struct TFeeTexts {
 
 inline constexpr long double VatPercent = 21;
 
+// Each text of TFeeTexts by its name, which the fee table's columns and the
+// window's result fields use: the value of the breakdown it shows, and
+// whether as a percentage (else as an amount).
+struct TFeeTextColumn {
+  std::string_view Name;
+  std::string TFeeTexts::*Text;
+  Real48 TFeeBreakdown::*Value;
+  bool Percent;
+};
+inline constexpr TFeeTextColumn kFeeTextColumns[] = {
+    {"DiscountPercent", &TFeeTexts::DiscountPercent, &TFeeBreakdown::DiscountPercent, true},
+    {"CostWithoutDiscount", &TFeeTexts::CostWithoutDiscount, &TFeeBreakdown::CostWithoutDiscount,
+     false},
+    {"DiscountAmount", &TFeeTexts::DiscountAmount, &TFeeBreakdown::DiscountAmount, false},
+    {"CostWithDiscount", &TFeeTexts::CostWithDiscount, &TFeeBreakdown::CostWithDiscount, false},
+    {"VatAmount", &TFeeTexts::VatAmount, &TFeeBreakdown::VatAmount, false},
+    {"Total", &TFeeTexts::Total, &TFeeBreakdown::Total, false},
+};
+
 TFeeBreakdown CalculateFee(long double count);
 TFeeTexts FormatFeeTexts(const TFeeBreakdown& breakdown);
+
+// The text of the value named (kFeeTextColumns); any other name throws
+// std::invalid_argument.
+const std::string& TextOf(const TFeeTexts& texts, std::string_view name);
 
 }  // namespace fee

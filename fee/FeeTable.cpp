@@ -1,15 +1,19 @@
-// Prints the six texts for every count the window offers, one count a line.
+// Prints the texts for every count the window offers, one count a line,
+// under the names of their columns.
 #include <cstdio>
 
 #include "fee/fee.hpp"
 
 int main() {
-  std::printf("%5s %5s %10s %10s %10s %10s %10s\n", "count", "disc%", "without", "discount", "with",
-              "vat", "total");
+  std::printf("%5s", "Count");
+  for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns)
+    std::printf(" %*s", column.Percent ? 5 : 10, column.Name.data());
+  std::printf("\n");
   for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count) {
     const fee::TFeeTexts t = fee::FormatFeeTexts(fee::CalculateFee(count));
-    std::printf("%5d %5s %10s %10s %10s %10s %10s\n", count, t.DiscountPercent.c_str(),
-                t.CostWithoutDiscount.c_str(), t.DiscountAmount.c_str(), t.CostWithDiscount.c_str(),
-                t.VatAmount.c_str(), t.Total.c_str());
+    std::printf("%5d", count);
+    for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns)
+      std::printf(" %*s", column.Percent ? 5 : 10, (t.*column.Text).c_str());
+    std::printf("\n");
   }
 }

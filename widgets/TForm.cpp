@@ -11,9 +11,15 @@
 #include <optional>
 
 #include "platform/TX11.hpp"
+#include "widgets/TAccessible.hpp"
 #include "widgets/TColor.hpp"
+#include "widgets/TComboBox.hpp"
+#include "widgets/TEdit.hpp"
 #include "widgets/TGuard.hpp"
+#include "widgets/TLabel.hpp"
 #include "widgets/TOuterBounds.hpp"
+#include "widgets/TPanel.hpp"
+#include "widgets/TSpeedButton.hpp"
 
 namespace {
 
@@ -28,6 +34,54 @@ class Face : public QWidget {
   }
 };
 
+[[noreturn]] void Refuse(const formlayout::TControlLine& control, const std::string& what) {
+  throw std::invalid_argument(control.Name + ": " + what);
+}
+
+TBounds BoundsOf(const formlayout::TRect& r) {
+  return {r.Left, r.Top, r.Width, r.Height};
+}
+
+TFont FontOf(const formlayout::TFontLine& font) {
+  return {QString::fromStdString(font.Face), font.Height, font.Bold, ColorFromName(font.Color)};
+}
+
+// A control of the kind the line names, with its place, size, color and text.
+QWidget* Create(QWidget* client, const formlayout::TControlLine& c) {
+  const TBounds bounds = BoundsOf(c.Bounds);
+  const QString text = QString::fromStdString(c.Text);
+  const TColor color = ColorFromName(c.Color);
+  // A label and a panel stand in the face color, the list is white, and
+  // the button shows no text but its picture.
+  const auto only = [&](TColor fixed) {
+    if (color != fixed) Refuse(c, "a " + c.Kind + " cannot be " + c.Color);
+  };
+  if (c.Kind == "TLabel") {
+    only(TColor::clBtnFace);
+    return new TLabel(client, bounds, text);
+  }
+  if (c.Kind == "TPanel") {
+    only(TColor::clBtnFace);
+    return new TPanel(client, bounds, text);
+  }
+  if (c.Kind == "TEdit") {
+    auto* edit = new TEdit(client, bounds, text);
+    edit->SetColor(color);
+    return edit;
+  }
+  if (c.Kind == "TComboBox") {
+    only(TColor::clWhite);
+    if (!text.isEmpty()) Refuse(c, "a list's text is its chosen item's");
+    return new TComboBox(client, bounds);
+  }
+  if (c.Kind == "TSpeedButton") {
+    only(TColor::clBtnFace);
+    if (!text.isEmpty()) Refuse(c, "a speed button has no caption");
+    return new TSpeedButton(client, bounds);
+  }
+  Refuse(c, "no control is of the kind " + c.Kind);
+}
+
 }  // namespace
 
 TForm::TForm() {
@@ -36,6 +90,63 @@ TForm::TForm() {
   viewport()->setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(true);
   setWidget(new Face);
+}
+
+TForm::TForm(const formlayout::TFormLayout& layout) : TForm() {
+  layout_ = layout;
+  SetCaption(QString::fromStdString(layout.Caption));
+  SetBounds(BoundsOf(layout.Bounds));
+  if (ColorFromName(layout.Color) != TColor::clBtnFace)
+    throw std::invalid_argument("a window's face is clBtnFace, not " + layout.Color);
+  SetFont(FontOf(layout.FontNamed(layout.Font)));
+  CreateControls();
+  SetFocusCycle();
+  NameForAssistiveTechnology();
+}
+
+void TForm::CreateControls() {
+  for (const formlayout::TControlLine& line : layout_.Controls) {
+    QWidget* control = Create(Client(), line);
+    control->setObjectName(QString::fromStdString(line.Name));
+    controls_[line.Name] = control;
+    if (line.Font != layout_.Font) {
+      auto* captioned = dynamic_cast<TCaptionedControl*>(control);
+      if (!captioned) Refuse(line, "only a label or a panel takes a font of its own");
+      captioned->SetFont(FontOf(layout_.FontNamed(line.Font)));
+    }
+    if (!line.Hint.empty() || !line.Cursor.empty()) {
+      auto* button = dynamic_cast<TSpeedButton*>(control);
+      if (!button) Refuse(line, "only a speed button shows a tool-tip and a pointer of its own");
+      if (!line.Hint.empty()) button->SetHint(QString::fromStdString(line.Hint));
+      if (!line.Cursor.empty()) button->SetCursor(CursorFromName(line.Cursor));
+    }
+  }
+}
+
+void TForm::SetFocusCycle() {
+  std::vector<QWidget*> cycle;
+  for (const formlayout::TFocusLine& line : layout_.Focus)
+    cycle.push_back(ControlNamed(line.Control));
+  SetTabOrder(cycle);
+  if (!cycle.empty()) SetActiveControl(cycle.front());
+}
+
+void TForm::NameForAssistiveTechnology() {
+  // Each control of the cycle is named by a caption, which then is its one
+  // label, or by a name of its own, and qualified by its unit.
+  for (const formlayout::TFocusLine& line : layout_.Focus) {
+    QWidget* control = ControlNamed(line.Control);
+    if (!line.Named) Control<TCaptionedControl>(line.NamedBy)->SetFocusControl(control);
+    TAccessible::Describe(*control, QString::fromStdString(layout_.AccessibleName(line)),
+                          QString::fromStdString(layout_.AccessibleUnit(line)));
+  }
+}
+
+QWidget* TForm::ControlNamed(std::string_view name) const {
+  const auto found = controls_.find(name);
+  if (found == controls_.end())
+    throw std::invalid_argument("the window has no control " + std::string(name));
+  return found->second;
 }
 
 void TForm::SetIcon(const QImage& icon) {
@@ -75,6 +186,10 @@ void TForm::Place(QMargins frame) {
 }
 
 void TForm::SetTabOrder(std::initializer_list<QWidget*> controls) {
+  SetTabOrder(std::vector<QWidget*>(controls));
+}
+
+void TForm::SetTabOrder(const std::vector<QWidget*>& controls) {
   QWidget* previous = nullptr;
   for (QWidget* control : controls) {
     if (previous) setTabOrder(previous, control);

@@ -6,6 +6,11 @@
 // window after. Whatever size the window manager then gives, the window
 // takes it.
 // The client area itself never takes the focus.
+// A window may be built from its description (formlayout): its caption,
+// place, size and font, then each control made by its kind, in the order
+// the description gives, with its place, size, font, color, text, tool-tip
+// and pointer; the focus cycle; and what assistive technology is told of the
+// cycle's controls. The window finds its controls by name (Control).
 // The controls are the window's; the frame is the window manager's, asked
 // through TX11; the arithmetic of the outer size is TOuterBounds'.
 #pragma once
@@ -13,6 +18,13 @@
 #include <QImage>
 #include <QScrollArea>
 #include <initializer_list>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FormLayout.hpp"
 
 #include "widgets/TBounds.hpp"
 #include "widgets/TFont.hpp"
@@ -21,6 +33,22 @@
 class TForm : public QScrollArea {
  public:
   TForm();
+  // Throws std::invalid_argument where the description asks for what no
+  // control of its kind can be.
+  explicit TForm(const formlayout::TFormLayout& layout);
+
+  // The description the window was built from (empty without one).
+  const formlayout::TFormLayout& Layout() const { return layout_; }
+  // The control of that name and class; throws std::invalid_argument if the
+  // window has none.
+  template <class T>
+  T* Control(std::string_view name) const {
+    T* control = dynamic_cast<T*>(ControlNamed(name));
+    if (!control)
+      throw std::invalid_argument("the control " + std::string(name) + " is of another kind");
+    return control;
+  }
+  QWidget* ControlNamed(std::string_view name) const;
 
   // The parent of the window's controls.
   QWidget* Client() const { return widget(); }
@@ -37,6 +65,7 @@ class TForm : public QScrollArea {
   void SetActiveControl(QWidget* control) { activeControl_ = control; }
   // The order Tab goes through the controls; after the last, the first.
   void SetTabOrder(std::initializer_list<QWidget*> controls);
+  void SetTabOrder(const std::vector<QWidget*>& controls);
 
   // The first show makes the window in its place.
   void setVisible(bool visible) override;
@@ -52,6 +81,11 @@ class TForm : public QScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The steps of building from a description.
+  void CreateControls();
+  void SetFocusCycle();
+  void NameForAssistiveTechnology();
+
   // Makes the window where its outer rectangle goes, frame included.
   void MakeInItsPlace();
   // Asks for the outer rectangle with a frame of these extents.
@@ -63,4 +97,6 @@ class TForm : public QScrollArea {
   QRect asked_;                // in device pixels: the frame's corner, the client's size
   bool placePending_ = false;  // the window is yet to be made in its place
   QWidget* activeControl_ = nullptr;
+  formlayout::TFormLayout layout_;
+  std::map<std::string, QWidget*, std::less<>> controls_;
 };
