@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@ namespace fee {
 
 // Failures show the texts, not their bytes.
 void PrintTo(const TFeeTexts& t, std::ostream* out) {
-  *out << '{' << t.DiscountPercent << ' ' << t.CostWithoutDiscount << ' ' << t.DiscountAmount << ' '
-       << t.CostWithDiscount << ' ' << t.VatAmount << ' ' << t.Total << '}';
+  *out << '{';
+  for (const TFeeTextColumn& column : kFeeTextColumns) *out << ' ' << t.*column.Text;
+  *out << " }";
 }
 
 }  // namespace fee
@@ -101,31 +103,6 @@ TEST(FeeTableFile, EveryRowIsTheExactFeeOfItsCount) {
   }
 }
 
-// The file with one line changed, taken out or added at the end.
-struct DamagedFile {
-  const char* why;
-  int line;                 // 1 is the header
-  const char* replacement;  // nullptr takes the line out
-  std::string message;      // the file is called "t"
-};
-
-const DamagedFile kDamagedFiles[] = {
-    {"no header", 1, nullptr, "t:1: the header is not '" + std::string(kFeeTableHeader) + "'"},
-    {"a row missing", 3, nullptr, "t:3: the row of 7 programs where that of 6 belongs"},
-    {"the last row missing", 31, nullptr, "t:31: the file ends before the row of 34 programs"},
-    {"a field missing", 4, "7\t0\t154.00\t0.00\t154.00\t32.34",
-     "t:4: 6 fields where 7 belong: '7\t0\t154.00\t0.00\t154.00\t32.34'"},
-    {"a decimal comma", 2, "5\t0\t125,00\t0.00\t125.00\t26.25\t151.25",
-     "t:2: '125,00' is not an amount such as 12.34"},
-    {"one decimal", 31, "34\t30\t600.10\t180.03\t420.07\t88.21\t508.3",
-     "t:31: '508.3' is not an amount such as 12.34"},
-    {"a count in words", 2, "five\t0\t125.00\t0.00\t125.00\t26.25\t151.25",
-     "t:2: the count 'five' is not a whole number"},
-    {"a percent sign", 12, "15\t5%\t315.00\t15.75\t299.25\t62.84\t362.09",
-     "t:12: the percent '5%' is not a whole number"},
-    {"an empty line at the end", 32, "", "t:32: a line after the row of 34 programs"},
-};
-
 std::vector<std::string> FileLines() {
   std::ifstream in(VELMORA_FEE_TABLE);
   std::vector<std::string> lines;
@@ -133,14 +110,80 @@ std::vector<std::string> FileLines() {
   return lines;
 }
 
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line)
+    if (c == '\t')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  return fields;
+}
+
+std::string Joined(const std::vector<std::string>& fields) {
+  std::string line;
+  for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+  return line;
+}
+
+// The file with one line changed, taken out or added at the end.
+struct DamagedFile {
+  const char* why;
+  std::size_t line;                        // 1 is the header
+  std::optional<std::string> replacement;  // none takes the line out
+  std::string message;                     // the file is called "t"
+};
+
+// Each damage made of the file's own lines, so that it holds whatever the
+// schedule and the rates are.
+std::vector<DamagedFile> Damages(const std::vector<std::string>& lines) {
+  const std::size_t last = lines.size();  // the line of the last row
+  const auto at = [](std::size_t line) { return "t:" + std::to_string(line) + ": "; };
+  const auto programs = [](int count) {
+    return "the row of " + std::to_string(count) + " programs";
+  };
+  const std::size_t columns = std::size(fee::kFeeTextColumns) + 1;
+  std::vector<std::string> short4 = Fields(lines[3]);
+  short4.pop_back();
+  std::vector<std::string> comma = Fields(lines[1]);
+  comma[2][comma[2].find('.')] = ',';
+  std::vector<std::string> words = Fields(lines[1]);
+  words[0] = "five";
+  std::vector<std::string> percent = Fields(lines[11]);
+  percent[1] += '%';
+  std::vector<std::string> oneDecimal = Fields(lines[last - 1]);
+  oneDecimal.back().pop_back();
+  return {
+      {"no header", 1, std::nullopt,
+       at(1) + "the header is not '" + fee_table_file::Header() + "'"},
+      {"a row missing", 3, std::nullopt,
+       at(3) + programs(fee::kFirstCount + 2) + " where that of " +
+           std::to_string(fee::kFirstCount + 1) + " belongs"},
+      {"the last row missing", last, std::nullopt,
+       at(last) + "the file ends before " + programs(fee::kLastCount)},
+      {"a field missing", 4, Joined(short4),
+       at(4) + std::to_string(columns - 1) + " fields where " + std::to_string(columns) +
+           " belong: '" + Joined(short4) + "'"},
+      {"a decimal comma", 2, Joined(comma),
+       at(2) + "'" + comma[2] + "' is not an amount such as 12.34"},
+      {"one decimal", last, Joined(oneDecimal),
+       at(last) + "'" + oneDecimal.back() + "' is not an amount such as 12.34"},
+      {"a count in words", 2, Joined(words), at(2) + "the count 'five' is not a whole number"},
+      {"a percent sign", 12, Joined(percent),
+       at(12) + "the percent '" + percent[1] + "' is not a whole number"},
+      {"an empty line at the end", last + 1, "",
+       at(last + 1) + "a line after " + programs(fee::kLastCount)},
+  };
+}
+
 std::string Damaged(std::vector<std::string> lines, const DamagedFile& damage) {
   const auto at = lines.begin() + (damage.line - 1);
   if (!damage.replacement)
     lines.erase(at);
   else if (at == lines.end())
-    lines.push_back(damage.replacement);
+    lines.push_back(*damage.replacement);
   else
-    *at = damage.replacement;
+    *at = *damage.replacement;
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
@@ -148,14 +191,15 @@ std::string Damaged(std::vector<std::string> lines, const DamagedFile& damage) {
 
 TEST(FeeTableFile, ADamagedLineIsAnErrorThatNamesIt) {
   const std::vector<std::string> lines = FileLines();
-  ASSERT_EQ(lines.size(), 31u);
-  for (const DamagedFile& damage : kDamagedFiles) {
+  const std::size_t counts = fee::kLastCount - fee::kFirstCount + 1;
+  ASSERT_EQ(lines.size(), counts + 1);
+  for (const DamagedFile& damage : Damages(lines)) {
     SCOPED_TRACE(damage.why);
     std::istringstream in(Damaged(lines, damage));
     EXPECT_TRUE(Throws<EFeeTableError>([&] { ReadFeeTable(in, "t"); }, damage.message));
   }
-  std::istringstream whole(Damaged(lines, {"unchanged", 2, lines[1].c_str(), ""}));
-  EXPECT_EQ(ReadFeeTable(whole, "t").size(), 30u);
+  std::istringstream whole(Damaged(lines, {"unchanged", 2, lines[1], ""}));
+  EXPECT_EQ(ReadFeeTable(whole, "t").size(), counts);
 }
 
 TEST(CalculateFee, CountsWithoutAPriceAreRefused) {
