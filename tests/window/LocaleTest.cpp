@@ -28,14 +28,14 @@ class LocaleTest : public QObject {
     QCOMPARE(formatsettings::DecimalSeparator(), '.');
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
-    QCOMPARE(form->Edit4->Text(), "500.38");
+    QCOMPARE(form->Edit4->Text(), QString::fromStdString(Row(OpeningCount() - 1).Total));
 
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     QCOMPARE(formatsettings::DecimalSeparator(), '.');
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
-    QCOMPARE(form->Edit4->Text(), "498.89");
+    QCOMPARE(form->Edit4->Text(), QString::fromStdString(Row(OpeningCount() - 2).Total));
   }
 
   void withoutTheWindowsWordTheToolkitReadsTheSystemAgain() {
