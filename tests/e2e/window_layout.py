@@ -6,7 +6,9 @@ assistive technology calls it. It reads what the program's own reader
 
 As a command it prints facts of the window for the bash scripts:
 
-Usage: window_layout.py FILE control NAME       (left top width height of a control)
+Usage: window_layout.py FILE form               (left top width height of the window)
+       window_layout.py FILE caption            (the window's caption, exactly)
+       window_layout.py FILE control NAME       (left top width height of a control)
        window_layout.py FILE text NAME          (a control's text, exactly)
        window_layout.py FILE hint NAME          (a control's tool-tip)
        window_layout.py FILE selected           (the item the list opens with)
@@ -273,7 +275,11 @@ def main(argv):
     try:
         layout = read(argv[1])
         what, args = argv[2], argv[3:]
-        if what == "control" and len(args) == 1:
+        if what == "form" and not args:
+            print(*layout.bounds)
+        elif what == "caption" and not args:
+            print(layout.caption)
+        elif what == "control" and len(args) == 1:
             c = layout.control(args[0])
             print(c.left, c.top, c.width, c.height)
         elif what in ("text", "hint") and len(args) == 1:
