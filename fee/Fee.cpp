@@ -1,10 +1,10 @@
-#include "fee/Fee.hpp"
+#include "Fee.hpp"
 
 #include <limits>
 #include <stdexcept>
 
-#include "fee/NumberText.hpp"
-#include "fee/Schedule.hpp"
+#include "NumberText.hpp"
+#include "Schedule.hpp"
 
 namespace fee {
 

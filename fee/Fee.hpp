@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "fee/Real48.hpp"
+#include "Real48.hpp"
 
 namespace fee {
 

@@ -2,7 +2,7 @@
 // under the names of their columns.
 #include <cstdio>
 
-#include "fee/fee.hpp"
+#include "FeeLibrary.hpp"
 
 int main() {
   std::printf("%5s", "Count");

@@ -1,6 +1,8 @@
-#include "widgets/TFont.hpp"
+#include "TFont.hpp"
 
 #include <QFontDatabase>
+
+#include "QtConvert.hpp"
 
 namespace {
 
@@ -31,7 +33,7 @@ QStringList TFont::Faces() {
 }
 
 QFont TFont::ToQFont() const {
-  QFont font(InstalledFace(Name));
+  QFont font(InstalledFace(ToQString(Name)));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(Height);
   font.setBold(Bold);

@@ -7,15 +7,15 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 #include <QStringList>
+#include <string>
 
-#include "widgets/TColor.hpp"
+#include "TColor.hpp"
 
 struct TFont {
   static constexpr char kClassicFace[] = "MS Sans Serif";
 
-  QString Name = QString::fromLatin1(kClassicFace);
+  std::string Name = kClassicFace;
   int Height = 11;  // character height (em size) in pixels
   bool Bold = false;
   TColor Color = TColor::clNavy;

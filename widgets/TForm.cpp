@@ -1,4 +1,4 @@
-#include "widgets/TForm.hpp"
+#include "TForm.hpp"
 
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
@@ -10,16 +10,17 @@
 #include <QWindow>
 #include <optional>
 
-#include "platform/TX11.hpp"
-#include "widgets/TAccessible.hpp"
-#include "widgets/TColor.hpp"
-#include "widgets/TComboBox.hpp"
-#include "widgets/TEdit.hpp"
-#include "widgets/TGuard.hpp"
-#include "widgets/TLabel.hpp"
-#include "widgets/TOuterBounds.hpp"
-#include "widgets/TPanel.hpp"
-#include "widgets/TSpeedButton.hpp"
+#include "QtConvert.hpp"
+#include "TAccessible.hpp"
+#include "TColor.hpp"
+#include "TComboBox.hpp"
+#include "TEdit.hpp"
+#include "TGuard.hpp"
+#include "TLabel.hpp"
+#include "TOuterBounds.hpp"
+#include "TPanel.hpp"
+#include "TSpeedButton.hpp"
+#include "TX11.hpp"
 
 namespace {
 
@@ -43,13 +44,13 @@ TBounds BoundsOf(const formlayout::TRect& r) {
 }
 
 TFont FontOf(const formlayout::TFontLine& font) {
-  return {QString::fromStdString(font.Face), font.Height, font.Bold, ColorFromName(font.Color)};
+  return {font.Face, font.Height, font.Bold, ColorFromName(font.Color)};
 }
 
 // A control of the kind the line names, with its place, size, color and text.
-QWidget* Create(QWidget* client, const formlayout::TControlLine& c) {
+TControl* Create(TForm* client, const formlayout::TControlLine& c) {
   const TBounds bounds = BoundsOf(c.Bounds);
-  const QString text = QString::fromStdString(c.Text);
+  const std::string& text = c.Text;
   const TColor color = ColorFromName(c.Color);
   // A label and a panel stand in the face color, the list is white, and
   // the button shows no text but its picture.
@@ -71,12 +72,12 @@ QWidget* Create(QWidget* client, const formlayout::TControlLine& c) {
   }
   if (c.Kind == "TComboBox") {
     only(TColor::clWhite);
-    if (!text.isEmpty()) Refuse(c, "a list's text is its chosen item's");
+    if (!text.empty()) Refuse(c, "a list's text is its chosen item's");
     return new TComboBox(client, bounds);
   }
   if (c.Kind == "TSpeedButton") {
     only(TColor::clBtnFace);
-    if (!text.isEmpty()) Refuse(c, "a speed button has no caption");
+    if (!text.empty()) Refuse(c, "a speed button has no caption");
     return new TSpeedButton(client, bounds);
   }
   Refuse(c, "no control is of the kind " + c.Kind);
@@ -94,7 +95,7 @@ TForm::TForm() {
 
 TForm::TForm(const formlayout::TFormLayout& layout) : TForm() {
   layout_ = layout;
-  SetCaption(QString::fromStdString(layout.Caption));
+  SetCaption(layout.Caption);
   SetBounds(BoundsOf(layout.Bounds));
   if (ColorFromName(layout.Color) != TColor::clBtnFace)
     throw std::invalid_argument("a window's face is clBtnFace, not " + layout.Color);
@@ -106,8 +107,8 @@ TForm::TForm(const formlayout::TFormLayout& layout) : TForm() {
 
 void TForm::CreateControls() {
   for (const formlayout::TControlLine& line : layout_.Controls) {
-    QWidget* control = Create(Client(), line);
-    control->setObjectName(QString::fromStdString(line.Name));
+    TControl* control = Create(this, line);
+    control->Widget()->setObjectName(ToQString(line.Name));
     controls_[line.Name] = control;
     if (line.Font != layout_.Font) {
       auto* captioned = dynamic_cast<TCaptionedControl*>(control);
@@ -117,14 +118,14 @@ void TForm::CreateControls() {
     if (!line.Hint.empty() || !line.Cursor.empty()) {
       auto* button = dynamic_cast<TSpeedButton*>(control);
       if (!button) Refuse(line, "only a speed button shows a tool-tip and a pointer of its own");
-      if (!line.Hint.empty()) button->SetHint(QString::fromStdString(line.Hint));
+      if (!line.Hint.empty()) button->SetHint(line.Hint);
       if (!line.Cursor.empty()) button->SetCursor(CursorFromName(line.Cursor));
     }
   }
 }
 
 void TForm::SetFocusCycle() {
-  std::vector<QWidget*> cycle;
+  std::vector<TControl*> cycle;
   for (const formlayout::TFocusLine& line : layout_.Focus)
     cycle.push_back(ControlNamed(line.Control));
   SetTabOrder(cycle);
@@ -135,22 +136,29 @@ void TForm::NameForAssistiveTechnology() {
   // Each control of the cycle is named by a caption, which then is its one
   // label, or by a name of its own, and qualified by its unit.
   for (const formlayout::TFocusLine& line : layout_.Focus) {
-    QWidget* control = ControlNamed(line.Control);
+    TControl* control = ControlNamed(line.Control);
     if (!line.Named) Control<TCaptionedControl>(line.NamedBy)->SetFocusControl(control);
-    TAccessible::Describe(*control, QString::fromStdString(layout_.AccessibleName(line)),
-                          QString::fromStdString(layout_.AccessibleUnit(line)));
+    TAccessible::Describe(*control, layout_.AccessibleName(line), layout_.AccessibleUnit(line));
   }
 }
 
-QWidget* TForm::ControlNamed(std::string_view name) const {
+TControl* TForm::ControlNamed(std::string_view name) const {
   const auto found = controls_.find(name);
   if (found == controls_.end())
     throw std::invalid_argument("the window has no control " + std::string(name));
   return found->second;
 }
 
-void TForm::SetIcon(const QImage& icon) {
-  setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+std::string TForm::Caption() const {
+  return ToString(windowTitle());
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(ToQString(caption));
+}
+
+void TForm::SetIcon(const TBitmap& icon) {
+  setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(icon))));
 }
 
 void TForm::SetFont(const TFont& font) {
@@ -185,15 +193,19 @@ void TForm::Place(QMargins frame) {
   asked_ = device;
 }
 
-void TForm::SetTabOrder(std::initializer_list<QWidget*> controls) {
-  SetTabOrder(std::vector<QWidget*>(controls));
+void TForm::SetActiveControl(TControl* control) {
+  activeControl_ = control ? control->Widget() : nullptr;
 }
 
-void TForm::SetTabOrder(const std::vector<QWidget*>& controls) {
+void TForm::SetTabOrder(std::initializer_list<TControl*> controls) {
+  SetTabOrder(std::vector<TControl*>(controls));
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& controls) {
   QWidget* previous = nullptr;
-  for (QWidget* control : controls) {
-    if (previous) setTabOrder(previous, control);
-    previous = control;
+  for (TControl* control : controls) {
+    if (previous) setTabOrder(previous, control->Widget());
+    previous = control->Widget();
   }
 }
 

@@ -15,7 +15,6 @@
 // through TX11; the arithmetic of the outer size is TOuterBounds'.
 #pragma once
 
-#include <QImage>
 #include <QScrollArea>
 #include <initializer_list>
 #include <map>
@@ -26,11 +25,13 @@
 
 #include "FormLayout.hpp"
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TFont.hpp"
-#include "widgets/TNotifyEvent.hpp"
+#include "TBitmap.hpp"
+#include "TBounds.hpp"
+#include "TControl.hpp"
+#include "TFont.hpp"
+#include "TNotifyEvent.hpp"
 
-class TForm : public QScrollArea {
+class TForm : public QScrollArea, public TControl {
  public:
   TForm();
   // Throws std::invalid_argument where the description asks for what no
@@ -48,24 +49,24 @@ class TForm : public QScrollArea {
       throw std::invalid_argument("the control " + std::string(name) + " is of another kind");
     return control;
   }
-  QWidget* ControlNamed(std::string_view name) const;
+  TControl* ControlNamed(std::string_view name) const;
 
-  // The parent of the window's controls.
+  // The Qt parent of the window's controls, for the toolkit's own code.
   QWidget* Client() const { return widget(); }
 
-  QString Caption() const { return windowTitle(); }
-  void SetCaption(const QString& caption) { setWindowTitle(caption); }
-  void SetIcon(const QImage& icon);
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  void SetIcon(const TBitmap& icon);
   void SetFont(const TFont& font);
   // The outer rectangle, frame included: its top-left corner in device
   // pixels of the screen, its size in 96-dpi units (TOuterBounds).
   void SetBounds(TBounds outer);
   // The control that takes the focus when the window is shown or activated
   // and no control has it.
-  void SetActiveControl(QWidget* control) { activeControl_ = control; }
+  void SetActiveControl(TControl* control);
   // The order Tab goes through the controls; after the last, the first.
-  void SetTabOrder(std::initializer_list<QWidget*> controls);
-  void SetTabOrder(const std::vector<QWidget*>& controls);
+  void SetTabOrder(std::initializer_list<TControl*> controls);
+  void SetTabOrder(const std::vector<TControl*>& controls);
 
   // The first show makes the window in its place.
   void setVisible(bool visible) override;
@@ -98,5 +99,5 @@ class TForm : public QScrollArea {
   bool placePending_ = false;  // the window is yet to be made in its place
   QWidget* activeControl_ = nullptr;
   formlayout::TFormLayout layout_;
-  std::map<std::string, QWidget*, std::less<>> controls_;
+  std::map<std::string, TControl*, std::less<>> controls_;
 };

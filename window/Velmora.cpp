@@ -1,12 +1,13 @@
-#include "window/Velmora.hpp"
+#include "Velmora.hpp"
 
 #include <functional>
+#include <string>
 
-#include "fee/fee.hpp"
-#include "formatsettings/FormatSettings.hpp"
-#include "widgets/TAccessible.hpp"
-#include "widgets/TApplication.hpp"
-#include "window/Pictures.hpp"
+#include "FeeLibrary.hpp"
+#include "FormatSettings.hpp"
+#include "Pictures.hpp"
+#include "TAccessible.hpp"
+#include "TApplication.hpp"
 
 // The window's description, window/Velmora.layout, built into the program.
 std::string_view VelmoraLayout();
@@ -19,8 +20,8 @@ const formlayout::TFormLayout& Description() {
   return layout;
 }
 
-fee::TFeeTexts TextsFor(const QString& item) {
-  return fee::FormatFeeTexts(fee::CalculateFee(fee::ParseCount(item.toStdString())));
+fee::TFeeTexts TextsFor(const std::string& item) {
+  return fee::FormatFeeTexts(fee::CalculateFee(fee::ParseCount(item)));
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ TForm1::TForm1() : TForm(Description()) {
 void TForm1::SetParticulars() {
   SpeedButton1->SetGlyph(ButtonPicture());
   for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
-    ComboBox1->Items().Add(QString::number(count));
+    ComboBox1->Items().Add(std::to_string(count));
 }
 
 void TForm1::NameForAssistiveTechnology() {
@@ -56,28 +57,28 @@ void TForm1::BindHandlers() {
 
 void TForm1::ShowTexts(const fee::TFeeTexts& texts) {
   for (const formlayout::TFocusLine& field : Layout().InWritingOrder())
-    Control<TEdit>(field.Control)->SetText(QString::fromStdString(fee::TextOf(texts, field.Shows)));
+    Control<TEdit>(field.Control)->SetText(fee::TextOf(texts, field.Shows));
 }
 
-void TForm1::FormCreate(QObject*) {
+void TForm1::FormCreate(TObject*) {
   TApplication& application = *TApplication::Instance();
   formatsettings::FixDecimalSeparator('.');  // it stays, whatever the system announces
-  application.SetHintColor(ColorToRGB(TColor::clInfoBk));
+  application.SetHintColor(TColor::clInfoBk);
   application.SetHintHidePause(20000);
   const formlayout::TSelection& opening = Layout().Selected.value();
   TComboBox* list = Control<TComboBox>(opening.Control);
   for (int i = 0; i < list->Items().Count(); ++i)
-    if (list->Items()[i].toStdString() == opening.Item) list->SetItemIndex(i);
+    if (list->Items()[i] == opening.Item) list->SetItemIndex(i);
   // The fields open with the texts of that item, in the format just fixed.
   ShowTexts(TextsFor(list->Items()[list->ItemIndex()]));
 }
 
-void TForm1::ComboBox1Change(QObject*) {
+void TForm1::ComboBox1Change(TObject*) {
   for (const formlayout::TFocusLine& field : Layout().InWritingOrder())
     Control<TEdit>(field.Control)->SetText(" ");
 }
 
-void TForm1::Button2Click(QObject*) {
+void TForm1::Button2Click(TObject*) {
   const int index = ComboBox1->ItemIndex();
   ShowTexts(TextsFor(ComboBox1->Items()[index]));
 }

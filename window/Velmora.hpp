@@ -6,13 +6,16 @@
 // its class's (widgets/); the fee and its texts are the fee library's.
 #pragma once
 
-#include "fee/Fee.hpp"
-#include "widgets/TComboBox.hpp"
-#include "widgets/TEdit.hpp"
-#include "widgets/TForm.hpp"
-#include "widgets/TLabel.hpp"
-#include "widgets/TPanel.hpp"
-#include "widgets/TSpeedButton.hpp"
+#include "TComboBox.hpp"
+#include "TEdit.hpp"
+#include "TForm.hpp"
+#include "TLabel.hpp"
+#include "TPanel.hpp"
+#include "TSpeedButton.hpp"
+
+namespace fee {
+struct TFeeTexts;
+}
 
 class TForm1 : public TForm {
  public:
@@ -46,9 +49,9 @@ class TForm1 : public TForm {
   TLabel* Label13 = Control<TLabel>("Label13");
   TSpeedButton* SpeedButton1 = Control<TSpeedButton>("SpeedButton1");
 
-  void FormCreate(QObject* Sender);
-  void ComboBox1Change(QObject* Sender);
-  void Button2Click(QObject* Sender);
+  void FormCreate(TObject* Sender);
+  void ComboBox1Change(TObject* Sender);
+  void Button2Click(TObject* Sender);
 
  private:
   // The steps of building the window, after the description's, in this order.

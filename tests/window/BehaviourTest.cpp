@@ -11,13 +11,14 @@
 #include <stdexcept>
 
 #include "FeeTableFile.hpp"
+#include "TStartUp.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 
 namespace {
 
-QString TotalOf(int count) {
-  return QString::fromStdString(Row(count).Total);
+std::string TotalOf(int count) {
+  return Row(count).Total;
 }
 
 // The message a failed conversion of the text shows, with the box's full stop.
@@ -67,7 +68,7 @@ class BoxAnswerer {
 class FailingForm : public TForm {
  public:
   FailingForm() {
-    OnCreate = [](QObject*) { throw std::runtime_error("Creation failed"); };
+    OnCreate = [](TObject*) { throw std::runtime_error("Creation failed"); };
     DoCreate();
   }
 };
@@ -84,7 +85,7 @@ class BehaviourTest : public QObject {
   void PickWithKeys(int count) {
     QTest::keyClick(form->ComboBox1, Qt::Key_Home);
     for (int i = fee::kFirstCount; i < count; ++i) QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(form->ComboBox1->Text(), QString::number(count));
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(count));
   }
   void Click() { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12}); }
 
@@ -100,7 +101,7 @@ class BehaviourTest : public QObject {
 
   void pickingACountBlanksEveryField() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
-    QCOMPARE(form->ComboBox1->Text(), QString::number(OpeningCount() - 1));
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(OpeningCount() - 1));
     QCOMPARE(FieldTexts(*form), Blank());
 
     // By the mouse, in the opened list.
@@ -111,7 +112,7 @@ class BehaviourTest : public QObject {
     const QModelIndex item = form->ComboBox1->model()->index(1, 0);
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QCOMPARE(form->ComboBox1->Text(), QString::number(fee::kFirstCount + 1));
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(fee::kFirstCount + 1));
     QCOMPARE(FieldTexts(*form), Blank());
   }
 
@@ -140,7 +141,7 @@ class BehaviourTest : public QObject {
   void goingBackToTheFormerCountStaysBlankUntilAClick() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(form->ComboBox1->Text(), QString::number(OpeningCount()));
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(OpeningCount()));
     QCOMPARE(FieldTexts(*form), Blank());
     Click();
     QCOMPARE(form->Edit4->Text(), TotalOf(OpeningCount()));
@@ -232,7 +233,7 @@ class BehaviourTest : public QObject {
   }
 
   void outOfMemoryInAHandlerIsReportedSo() {
-    form->SpeedButton1->OnClick = [this](QObject*) {
+    form->SpeedButton1->OnClick = [this](TObject*) {
       form->Edit6->SetText("1.00");  // written before the failure: it stays
       throw std::bad_alloc();
     };
@@ -241,12 +242,12 @@ class BehaviourTest : public QObject {
     Click();
     QCOMPARE(seen.text, "Out of memory.");
     QCOMPARE(form->Edit6->Text(), "1.00");
-    QCOMPARE(form->Edit5->Text(), QString::fromStdString(Row(OpeningCount()).CostWithDiscount));
+    QCOMPARE(form->Edit5->Text(), Row(OpeningCount()).CostWithDiscount);
     QVERIFY(!form->SpeedButton1->isDown());
   }
 
   void aMessageThatLooksLikeMarkupShowsAsWritten() {
-    form->SpeedButton1->OnClick = [](QObject*) {
+    form->SpeedButton1->OnClick = [](TObject*) {
       throw std::runtime_error("<b>3,5</b> &amp; <a href='x'>meer</a>");
     };
     BoxSeen seen;
@@ -304,7 +305,7 @@ class BehaviourTest : public QObject {
   void theButtonAloneHasATooltipAfterHalfASecond() {
     QCOMPARE(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     const QString hint = QString::fromStdString(Description().Control("SpeedButton1").Hint);
-    QCOMPARE(form->SpeedButton1->Hint(), hint);
+    QCOMPARE(QString::fromStdString(form->SpeedButton1->Hint()), hint);
     for (QWidget* other : form->Client()->findChildren<QWidget*>())
       if (other != form->SpeedButton1) QVERIFY(other->toolTip().isEmpty());
 

@@ -16,11 +16,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include "DescribedButtonPicture.hpp"
+#include "FeeLibrary.hpp"
+#include "TGrid.hpp"
+#include "TScreen.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
-#include "fee/fee.hpp"
-#include "widgets/TGrid.hpp"
-#include "widgets/TScreen.hpp"
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -69,7 +69,7 @@ class LayoutTest : public QObject {
     // Every control of the description, of its kind, at its place and size;
     // a label keeps its place and is one line of its font high.
     for (const formlayout::TControlLine& line : Description().Controls) {
-      const QWidget* control = form->ControlNamed(line.Name);
+      const QWidget* control = form->ControlNamed(line.Name)->Widget();
       const QRect shown = control->geometry();
       const QRect described = Bounds(line.Name);
       const bool label = line.Kind == "TLabel";
@@ -90,9 +90,9 @@ class LayoutTest : public QObject {
     for (const formlayout::TControlLine& line : Description().Controls) {
       const QString text = QString::fromStdString(line.Text);
       if (auto* captioned = dynamic_cast<TCaptionedControl*>(form->ControlNamed(line.Name)))
-        QCOMPARE(captioned->Caption(), text);
+        QCOMPARE(captioned->CaptionText(), text);
       const QString hint = QString::fromStdString(line.Hint);
-      QCOMPARE(form->ControlNamed(line.Name)->toolTip(), hint);
+      QCOMPARE(form->ControlNamed(line.Name)->Widget()->toolTip(), hint);
     }
   }
 
@@ -100,7 +100,7 @@ class LayoutTest : public QObject {
     const QStringList faults = WhatDoesNotFit(*form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     // Trailing blanks count: "Stuks " is wider than "Stuks".
-    const QString caption = form->Label6->Caption();
+    const QString caption = form->Label6->CaptionText();
     QVERIFY(caption.endsWith(' '));
     QVERIFY(form->Label6->width() >
             form->Label6->fontMetrics().horizontalAdvance(caption.trimmed()));
@@ -151,10 +151,10 @@ class LayoutTest : public QObject {
   void theLayoutSelectsNoItem() {
     // Until the window's creation picks "34", the list shows nothing: the
     // opening texts never stand beside another count.
-    QWidget parent;
+    TForm parent;
     TComboBox list(&parent, {0, 0, 41, 21});
     for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
-      list.Items().Add(QString::number(count));
+      list.Items().Add(std::to_string(count));
     QCOMPARE(list.ItemIndex(), -1);
     QCOMPARE(list.Text(), "");
     list.SetItemIndex(3);
@@ -202,8 +202,8 @@ class LayoutTest : public QObject {
     const int counts = fee::kLastCount - fee::kFirstCount + 1;
     QCOMPARE(form->ComboBox1->Items().Count(), counts);
     for (int i = 0; i < counts; ++i)
-      QCOMPARE(form->ComboBox1->Items()[i], QString::number(fee::kFirstCount + i));
-    QCOMPARE(form->ComboBox1->Text(), QString::fromStdString(Description().Selected->Item));
+      QCOMPARE(form->ComboBox1->Items()[i], std::to_string(fee::kFirstCount + i));
+    QCOMPARE(form->ComboBox1->Text(), Description().Selected->Item);
     QCOMPARE(FieldTexts(*form), InFieldOrder(Row(OpeningCount())));
   }
 
@@ -294,16 +294,16 @@ class LayoutTest : public QObject {
 
   void picturesMatchTheirDescriptions() {
     // The button picture: a green triangle outlined in black.
-    const QImage button = ButtonPicture();
-    QCOMPARE(button.size(), QSize(16, 16));
-    QCOMPARE(button.colorCount(), 256);
+    const TBitmap button = ButtonPicture();
+    QCOMPARE(button.Width, 16);
+    QCOMPARE(button.Height, 16);
     for (int r = 0; r < 16; ++r)
-      for (int c = 0; c < 16; ++c) QCOMPARE(button.pixel(c, r), DescribedButtonPixel(r, c));
+      for (int c = 0; c < 16; ++c) QCOMPARE(button.Pixel(c, r), DescribedButtonPixel(r, c));
 
     // The icon: white rows and column runs on grey.
-    const QImage icon = WindowIcon();
-    QCOMPARE(icon.size(), QSize(32, 32));
-    QCOMPARE(icon.colorCount(), 16);
+    const TBitmap icon = WindowIcon();
+    QCOMPARE(icon.Width, 32);
+    QCOMPARE(icon.Height, 32);
     const auto white = [](int r, int c) {
       const auto in = [c](int a, int b) { return c >= a && c <= b; };
       if (r == 2) return in(4, 27);
@@ -322,7 +322,7 @@ class LayoutTest : public QObject {
     };
     for (int r = 0; r < 32; ++r)
       for (int c = 0; c < 32; ++c)
-        QCOMPARE(icon.pixel(c, r), white(r, c) ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
+        QCOMPARE(icon.Pixel(c, r), white(r, c) ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
 
     // The drag cursor: the arrow over a blank sheet, transparent elsewhere.
     const QImage cursor = TScreen::DragCursorImage();
@@ -344,12 +344,12 @@ class LayoutTest : public QObject {
   void aGridThatIsNoPictureIsRefused() {
     const char* const ragged[] = {"#.", "#"};
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             ImageFromGrid(ragged, 2, 16, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
+                             BitmapFromGrid(ragged, 2, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
     const char* const unknown[] = {"#.", "#?"};
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             ImageFromGrid(unknown, 2, 16, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
+                             BitmapFromGrid(unknown, 2, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
     const char* const square[] = {"#.", ".#"};
-    const QImage image = ImageFromGrid(square, 2, 16, {{'#', qRgb(1, 2, 3)}, {'.', 0}});
+    const QImage image = ToQImage(BitmapFromGrid(square, 2, {{'#', qRgb(1, 2, 3)}, {'.', 0}}));
     QCOMPARE(image.pixel(1, 1), qRgb(1, 2, 3));
     QCOMPARE(image.pixel(1, 0), QRgb(0));
   }
@@ -364,7 +364,7 @@ class LayoutTest : public QObject {
   void tabCyclesThroughTheListAndTheFields() {
     QList<QWidget*> cycle;
     for (const formlayout::TFocusLine& line : Description().Focus)
-      cycle << form->ControlNamed(line.Control);
+      cycle << form->ControlNamed(line.Control)->Widget();
     QCOMPARE(QApplication::focusWidget(), cycle.first());
     cycle.append(cycle.takeFirst());  // from the first, Tab goes to the second
     for (QWidget* next : cycle) {
@@ -385,13 +385,14 @@ class LayoutTest : public QObject {
     QTest::mouseClick(form->Client(), Qt::LeftButton, {},
                       QPoint(Extent().width(), Extent().height()) + QPoint(10, 10));
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), form->ControlNamed(Description().Focus[0].Control));
+    QCOMPARE(QApplication::focusWidget(),
+             form->ControlNamed(Description().Focus[0].Control)->Widget());
   }
 
   void resultFieldsCanBeCopiedButNotChanged() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Tab);  // Edit4, entered by the keyboard
     TEdit* total = form->Edit4;
-    const QString text = total->Text();
+    const QString text = total->text();
     QVERIFY(!text.trimmed().isEmpty());
     QCOMPARE(QApplication::focusWidget(), total);
     QCOMPARE(total->selectedText(), text);
@@ -404,7 +405,7 @@ class LayoutTest : public QObject {
     QGuiApplication::clipboard()->setText("999.99");
     QTest::keyClick(total, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(total, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(total->Text(), text);
+    QCOMPARE(total->text(), text);
 
     // A click places the caret without selecting; leaving hides the selection.
     QTest::mouseClick(form->Edit2, Qt::LeftButton, {}, {10, 10});
@@ -507,13 +508,13 @@ class LayoutTest : public QObject {
       if (line.Shows.empty()) continue;
       const char* name = line.Control.c_str();
       QAccessibleInterface* field =
-          QAccessible::queryAccessibleInterface(form->ControlNamed(line.Control));
+          QAccessible::queryAccessibleInterface(form->ControlNamed(line.Control)->Widget());
       QVERIFY2(field, name);
       QCOMPARE(field->text(QAccessible::Name),
                QString::fromStdString(Description().AccessibleName(line)));
       QCOMPARE(field->text(QAccessible::Description),
                QString::fromStdString(Description().AccessibleUnit(line)));
-      const QString text = form->Control<TEdit>(line.Control)->Text();
+      const QString text = form->Control<TEdit>(line.Control)->text();
       QCOMPARE(field->text(QAccessible::Value), text);
       QVERIFY2(field->state().readOnly && !field->state().editable, name);
       // Read, never written: no client can change the text.
@@ -542,7 +543,7 @@ class LayoutTest : public QObject {
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel1)->role(), QAccessible::Heading);
     QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Description),
-             form->Panel1->Caption());
+             form->Panel1->CaptionText());
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel6)->role(), QAccessible::Client);
 
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->SpeedButton1);
@@ -576,13 +577,13 @@ class LayoutTest : public QObject {
     QStringList labels;
     for (const auto& [label, relation] : list->relations(QAccessible::Label))
       labels << label->text(QAccessible::Name);
-    QCOMPARE(labels, QStringList{form->Panel2->Caption()});
+    QCOMPARE(labels, QStringList{form->Panel2->CaptionText()});
     QCOMPARE(list->text(QAccessible::Description),
              QString::fromStdString(Description().AccessibleUnit(cycled)));
 
     // Pressing an item chooses it as the user does: the fields blank.
     list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form->ComboBox1->Text(), QString::number(fee::kFirstCount));
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(fee::kFirstCount));
     QCOMPARE(FieldTexts(*form), Blank());
     QVERIFY(list->child(0)->state().selected);
   }

@@ -1,9 +1,9 @@
 // Run under a Dutch locale, whose decimal separator is a comma: the toolkit
 // reads it at start, the window makes it "." for the whole run, and a locale
 // change announced later does not undo that.
+#include "FormatSettings.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
-#include "formatsettings/FormatSettings.hpp"
 
 // Puts the process's number format back as it was, also when a check fails.
 class StateRestorer {
@@ -28,14 +28,14 @@ class LocaleTest : public QObject {
     QCOMPARE(formatsettings::DecimalSeparator(), '.');
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
-    QCOMPARE(form->Edit4->Text(), QString::fromStdString(Row(OpeningCount() - 1).Total));
+    QCOMPARE(form->Edit4->Text(), Row(OpeningCount() - 1).Total);
 
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     QCOMPARE(formatsettings::DecimalSeparator(), '.');
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
-    QCOMPARE(form->Edit4->Text(), QString::fromStdString(Row(OpeningCount() - 2).Total));
+    QCOMPARE(form->Edit4->Text(), Row(OpeningCount() - 2).Total);
   }
 
   void withoutTheWindowsWordTheToolkitReadsTheSystemAgain() {

@@ -14,8 +14,15 @@
 
 #include "FeeTableFile.hpp"
 #include "FormLayout.hpp"
-#include "widgets/TColor.hpp"
-#include "window/Velmora.hpp"
+#include "QtConvert.hpp"
+#include "TColor.hpp"
+#include "Velmora.hpp"
+
+// The toolkit's texts (UTF-8 std::string) as QCOMPARE shows them.
+template <>
+inline char* QTest::toString<std::string>(const std::string& text) {
+  return qstrdup(text.c_str());
+}
 
 #if !defined(VELMORA_LAYOUT) || !defined(VELMORA_FEE_TABLE)
 #error "VELMORA_LAYOUT and VELMORA_FEE_TABLE name the window's description and the fee table"
@@ -105,10 +112,10 @@ inline QStringList WhatDoesNotFit(const TForm1& f) {
     if (line.Kind == "TPanel" && !line.Text.empty()) {
       const TPanel* panel = f.Control<TPanel>(line.Name);
       const QFontMetrics metrics = panel->fontMetrics();
-      if (metrics.horizontalAdvance(panel->Caption()) > panel->width() - 2 ||
+      if (metrics.horizontalAdvance(panel->CaptionText()) > panel->width() - 2 ||
           panel->CaptionLine().top() < 1 ||
           panel->CaptionLine().top() + metrics.height() > panel->height() - 1)
-        faults << QStringLiteral("caption cut: \"%1\"").arg(panel->Caption());
+        faults << QStringLiteral("caption cut: \"%1\"").arg(panel->CaptionText());
     }
   }
   if (f.horizontalScrollBar()->isVisible() || f.verticalScrollBar()->isVisible())
@@ -120,7 +127,7 @@ inline QStringList WhatDoesNotFit(const TForm1& f) {
 inline QStringList FieldTexts(const TForm1& f) {
   QStringList texts;
   for (const formlayout::TFocusLine& field : Description().Focus)
-    if (!field.Shows.empty()) texts << f.Control<TEdit>(field.Control)->Text();
+    if (!field.Shows.empty()) texts << f.Control<TEdit>(field.Control)->text();
   return texts;
 }
 
