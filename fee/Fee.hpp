@@ -1,7 +1,8 @@
 // The fee for a count of programs: the breakdown, computed step by step with
-// six-byte reals between the steps, and its six texts for the window.
+// six-byte reals between the steps, and its texts for the window.
 //
-//   FormatFeeTexts(CalculateFee(34)) -> {"30", "600.10", "180.03", "420.07", "88.21", "508.28"}
+//   FormatFeeTexts(CalculateFee(34))
+//     -> {"17.65", "30", "600.10", "180.03", "420.07", "88.21", "508.28"}
 //   FormatFeeTexts(CalculateFee(19)).Total -> "419.84"
 //     (the shown 346.98 and 72.87 add up to 419.85: nothing is rounded to cents
 //      between the steps, only the texts are)
@@ -21,8 +22,8 @@ struct TFeeBreakdown {
 };
 
 struct TFeeTexts {
-  std::string DiscountPercent, CostWithoutDiscount, DiscountAmount, CostWithDiscount, VatAmount,
-      Total;
+  std::string UnitPrice, DiscountPercent, CostWithoutDiscount, DiscountAmount, CostWithDiscount,
+      VatAmount, Total;
 
   friend bool operator==(const TFeeTexts&, const TFeeTexts&) = default;
 };
@@ -39,6 +40,7 @@ struct TFeeTextColumn {
   bool Percent;
 };
 inline constexpr TFeeTextColumn kFeeTextColumns[] = {
+    {"UnitPrice", &TFeeTexts::UnitPrice, &TFeeBreakdown::UnitPrice, false},
     {"DiscountPercent", &TFeeTexts::DiscountPercent, &TFeeBreakdown::DiscountPercent, true},
     {"CostWithoutDiscount", &TFeeTexts::CostWithoutDiscount, &TFeeBreakdown::CostWithoutDiscount,
      false},

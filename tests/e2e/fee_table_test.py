@@ -20,7 +20,11 @@ def damages(lines):
     last = len(lines)
     first = int(lines[1].split("\t")[0])
     row = [line.split("\t") for line in lines]
-    comma = row[1][:2] + [row[1][2].replace(".", ",")] + row[1][3:]
+    # The first amount's and the first percentage's field.
+    amount = next(i for i, name in enumerate(row[0]) if i and not name.endswith("Percent"))
+    percent = next(i for i, name in enumerate(row[0]) if name.endswith("Percent"))
+    comma = list(row[1])
+    comma[amount] = comma[amount].replace(".", ",")
     return [
         ("no header", 1, None, "1: the header is not Count and the texts' names"),
         ("a row missing", 3, None,
@@ -28,13 +32,14 @@ def damages(lines):
         ("a field missing", 4, "\t".join(row[3][:-1]),
          f"4: {len(row[3]) - 1} fields where {len(row[3])} belong: {chr(9).join(row[3][:-1])!r}"),
         ("a decimal comma", 2, "\t".join(comma),
-         f"2: {comma[2]!r} is not an amount such as 12.34"),
+         f"2: {comma[amount]!r} is not an amount such as 12.34"),
         ("one decimal", last, lines[-1][:-1], f"{last}: {row[-1][-1][:-1]!r} is not an amount "
          "such as 12.34"),
         ("a count in words", 2, "\t".join(["five"] + row[1][1:]),
          "2: the count 'five' is not a whole number"),
-        ("a percent sign", 12, "\t".join(row[11][:1] + [row[11][1] + "%"] + row[11][2:]),
-         f"12: the percent {row[11][1] + '%'!r} is not a whole number"),
+        ("a percent sign", 12, "\t".join(row[11][:percent] + [row[11][percent] + "%"]
+                                          + row[11][percent + 1:]),
+         f"12: the percent {row[11][percent] + '%'!r} is not a whole number"),
         ("an empty line at the end", last + 1, "",
          f"{last + 1}: 1 fields where {len(row[0])} belong: ''"),
     ]

@@ -92,8 +92,13 @@ fee::TFeeTexts ExactTexts(int count) {
   const long long cents = std::llround(fee::UnitPriceFor(count) * 100);
   const long long percent = std::llround(fee::DiscountPercentFor(count));
   const ExactFee e = Exact(count, cents, percent);
-  return {std::to_string(percent), EuroText(e.without), EuroText(e.discount),
-          EuroText(e.with),        EuroText(e.vat),     EuroText(e.total)};
+  return {.UnitPrice = EuroText(cents * 10'000),
+          .DiscountPercent = std::to_string(percent),
+          .CostWithoutDiscount = EuroText(e.without),
+          .DiscountAmount = EuroText(e.discount),
+          .CostWithDiscount = EuroText(e.with),
+          .VatAmount = EuroText(e.vat),
+          .Total = EuroText(e.total)};
 }
 
 TEST(FeeTableFile, EveryRowIsTheExactFeeOfItsCount) {
@@ -145,12 +150,16 @@ std::vector<DamagedFile> Damages(const std::vector<std::string>& lines) {
   const std::size_t columns = std::size(fee::kFeeTextColumns) + 1;
   std::vector<std::string> short4 = Fields(lines[3]);
   short4.pop_back();
+  // The first amount's and the first percentage's field.
+  std::size_t amount = 1, percentage = 1;
+  while (fee::kFeeTextColumns[amount - 1].Percent) ++amount;
+  while (!fee::kFeeTextColumns[percentage - 1].Percent) ++percentage;
   std::vector<std::string> comma = Fields(lines[1]);
-  comma[2][comma[2].find('.')] = ',';
+  comma[amount][comma[amount].find('.')] = ',';
   std::vector<std::string> words = Fields(lines[1]);
   words[0] = "five";
   std::vector<std::string> percent = Fields(lines[11]);
-  percent[1] += '%';
+  percent[percentage] += '%';
   std::vector<std::string> oneDecimal = Fields(lines[last - 1]);
   oneDecimal.back().pop_back();
   return {
@@ -165,12 +174,12 @@ std::vector<DamagedFile> Damages(const std::vector<std::string>& lines) {
        at(4) + std::to_string(columns - 1) + " fields where " + std::to_string(columns) +
            " belong: '" + Joined(short4) + "'"},
       {"a decimal comma", 2, Joined(comma),
-       at(2) + "'" + comma[2] + "' is not an amount such as 12.34"},
+       at(2) + "'" + comma[amount] + "' is not an amount such as 12.34"},
       {"one decimal", last, Joined(oneDecimal),
        at(last) + "'" + oneDecimal.back() + "' is not an amount such as 12.34"},
       {"a count in words", 2, Joined(words), at(2) + "the count 'five' is not a whole number"},
       {"a percent sign", 12, Joined(percent),
-       at(12) + "the percent '" + percent[1] + "' is not a whole number"},
+       at(12) + "the percent '" + percent[percentage] + "' is not a whole number"},
       {"an empty line at the end", last + 1, "",
        at(last + 1) + "a line after " + programs(fee::kLastCount)},
   };
@@ -203,8 +212,10 @@ TEST(FeeTableFile, ADamagedLineIsAnErrorThatNamesIt) {
 }
 
 TEST(CalculateFee, CountsWithoutAPriceAreRefused) {
-  EXPECT_TRUE(Throws<fee::ENoPrice>([] { fee::CalculateFee(35); },
-                                    "The fee schedule has no price for 35 programs"));
+  const int beyond = fee::kLastCount + 1;
+  EXPECT_TRUE(Throws<fee::ENoPrice>(
+      [&] { fee::CalculateFee(beyond); },
+      "The fee schedule has no price for " + std::to_string(beyond) + " programs"));
   EXPECT_TRUE(Throws<fee::ENoPrice>([] { fee::CalculateFee(25.5L); },
                                     "The fee schedule has no price for 25.5 programs"));
 }
