@@ -3,10 +3,12 @@
 //
 //   FormatFeeTexts(CalculateFee(34))
 //     -> {"17.65", "30", "600.10", "180.03", "420.07", "88.21", "508.28"}
-//   FormatFeeTexts(CalculateFee(19)).Total -> "419.84"
-//     (the shown 346.98 and 72.87 add up to 419.85: nothing is rounded to cents
-//      between the steps, only the texts are)
-//   CalculateFee(35) -> throws ENoPrice
+//   FormatFeeTexts(CalculateFee(19))
+//     -> {"19.85", "8", "377.15", "30.17", "346.98", "72.87", "419.84"}
+//     (nothing is rounded to cents between the steps, only the texts are: a
+//      total may be a cent off the sum of the shown cost and VAT)
+//   CalculateFee(1000) -> throws ENoPrice
+// The fee tests compute these examples again (ExamplesTest).
 #pragma once
 
 #include <string>

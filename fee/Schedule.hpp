@@ -5,7 +5,7 @@
 //   UnitPriceFor(15)  -> 21.00    DiscountPercentFor(15) -> 5
 //   UnitPriceFor(34)  -> 17.65    DiscountPercentFor(34) -> 30
 //   UnitPriceFor(0)   -> 0        DiscountPercentFor(100) -> 30
-//   UnitPriceFor(25.5) -> throws ENoPrice
+//   UnitPriceFor(1000) -> throws ENoPrice
 #pragma once
 
 #include "Real48.hpp"

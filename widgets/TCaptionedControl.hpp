@@ -20,8 +20,8 @@ class TCaptionedControl : public QWidget, public TControl {
   std::string Caption() const;
   // The caption as Qt draws it, for the toolkit's own code.
   const QString& CaptionText() const { return caption_; }
-  // The caption's own font, in place of the one the window gives.
-  void SetFont(const TFont& font) { setFont(font.ToQFont()); }
+  // The caption's own font and its color, in place of those the window gives.
+  void SetFont(const TFont& font) { font.ApplyTo(*this); }
 
   // The control the caption names (a Qt widget, for the toolkit's own code).
   QWidget* FocusControl() const { return focusControl_; }

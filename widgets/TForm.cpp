@@ -166,13 +166,7 @@ void TForm::SetFont(const TFont& font) {
   // share the face, and no second face is loaded (Qt lays a text field out
   // in the application's font before the field's own font reaches it).
   QApplication::setFont(font.ToQFont());
-  Client()->setFont(font.ToQFont());
-  QPalette p = Client()->palette();
-  const QColor color = ColorToRGB(font.Color);
-  for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    p.setColor(role, color);
-  Client()->setPalette(p);
+  font.ApplyTo(*Client());
 }
 
 void TForm::SetBounds(TBounds outer) {

@@ -20,6 +20,14 @@ const formlayout::TFormLayout& Description() {
   return layout;
 }
 
+// The description's fonts, made as the program starts: the process offers
+// the faces of the fonts made before the application (TFont).
+[[maybe_unused]] const bool kFacesNamed = [] {
+  for (const formlayout::TFontLine& font : Description().Fonts)
+    TFont(font.Face, font.Height, font.Bold, TColor::clNavy);
+  return true;
+}();
+
 fee::TFeeTexts TextsFor(const std::string& item) {
   return fee::FormatFeeTexts(fee::CalculateFee(fee::ParseCount(item)));
 }

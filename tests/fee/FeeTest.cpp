@@ -43,21 +43,28 @@ TEST(FeeTexts, FromTheListItemTextAreTheFeeTablesRow) {
 
 // An independent oracle: the exact decimal fee in millionths of a euro, by
 // integer arithmetic. cost = count * cents; the discount takes pct/100 of it,
-// VAT adds 21/100 of the rest.
+// VAT adds VatPercent/100 of the rest.
 struct ExactFee {
   long long without, discount, with, vat, total;
 };
+
+// The VAT rate as a whole number of percent, which the oracle's integers need.
+long long VatPercent() {
+  const long long percent = std::llround(fee::VatPercent);
+  EXPECT_EQ(static_cast<long double>(percent), fee::VatPercent) << "the oracle needs a whole rate";
+  return percent;
+}
 
 ExactFee Exact(long long count, long long cents, long long percent) {
   const long long without = count * cents * 10'000;
   const long long discount = count * cents * percent * 100;
   const long long with = without - discount;
-  const long long vat = count * cents * (100 - percent) * 21;
+  const long long vat = count * cents * (100 - percent) * VatPercent();
   return {without, discount, with, vat, with + vat};
 }
 
-// Within a nano-euro of the exact fee, each step unrounded: for 19 the total
-// is 419.84338 where rounding each step to cents would give 419.85.
+// Within a nano-euro of the exact fee, each step unrounded: a total is not
+// the sum of the cost and the VAT each rounded to cents.
 TEST(CalculateFee, WithinANanoEuroOfTheExactDecimalFee) {
   for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count) {
     SCOPED_TRACE(count);
@@ -85,9 +92,10 @@ std::string EuroText(long long micros) {
   return std::to_string(cents / 100) + (part < 10 ? ".0" : ".") + std::to_string(part);
 }
 
-// The texts of the exact fee for the schedule's price and discount. Each is
-// rounded on its own: 19's 346.98 + 72.87 = 419.85, but its total is
-// 419.84338; 22's 464.99816 carries from the cents into the units.
+// The texts of the exact fee for the schedule's price and discount, each
+// rounded on its own, from the exact value: a total may be a cent off the sum
+// of the texts above it, and a rounding may carry from the cents into the
+// units.
 fee::TFeeTexts ExactTexts(int count) {
   const long long cents = std::llround(fee::UnitPriceFor(count) * 100);
   const long long percent = std::llround(fee::DiscountPercentFor(count));

@@ -22,6 +22,14 @@
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 
+namespace {
+
+// A font of another face than the window's, named as a window names its
+// fonts: a constant, made before the application starts.
+const TFont kAnotherFace{"Liberation Serif", 11, true, TColor::clNavy};
+
+}  // namespace
+
 class LayoutTest : public QObject {
   Q_OBJECT
 
@@ -106,12 +114,24 @@ class LayoutTest : public QObject {
             form->Label6->fontMetrics().horizontalAdvance(caption.trimmed()));
   }
 
-  void theFaceHasTheClassicMetrics() {
-    // DejaVu Sans Condensed Bold at 11 pixels: a 13-pixel line, as the
-    // layout is drawn for, and every label within two pixels of the width the
-    // description gives it, the classic face's.
-    QCOMPARE(QFontInfo(form->Label4->font()).family(), "DejaVu Sans Condensed");
-    QVERIFY(QFontInfo(form->Label4->font()).bold());
+  void theWindowHasItsDescribedFace() {
+    // The face the description names where it is installed; in place of
+    // the classic face, DejaVu Sans Condensed Bold at 11 pixels: a 13-pixel
+    // line, as the layout is drawn for, and every label within two pixels of
+    // the width the description gives it, the classic face's.
+    const formlayout::TFontLine& font = Description().FontNamed(Description().Font);
+    const QString described = QString::fromStdString(font.Face);
+    const bool classic = font.Face == TFont::kClassicFace;
+    const QString face = classic ? QStringLiteral("DejaVu Sans Condensed") : described;
+    QCOMPARE(QFontInfo(form->Label4->font()).family(), face);
+    QCOMPARE(QFontInfo(form->Label4->font()).bold(), font.Bold);
+    const formlayout::TFontLine& title =
+        Description().FontNamed(Description().Control("Panel1").Font);
+    QCOMPARE(form->Panel1->font().pixelSize(), title.Height);
+    QCOMPARE(QFontInfo(form->Panel1->font()).family(), title.Face == TFont::kClassicFace
+                                                           ? QStringLiteral("DejaVu Sans Condensed")
+                                                           : QString::fromStdString(title.Face));
+    if (!classic) return;  // the classic face's metrics are the substitute's alone
     for (const formlayout::TControlLine& line : Description().Controls) {
       if (line.Kind != "TLabel") continue;
       const TLabel* label = form->Control<TLabel>(line.Name);
@@ -124,10 +144,6 @@ class LayoutTest : public QObject {
     const QFontMetrics metrics = form->Label4->fontMetrics();
     QCOMPARE(metrics.boundingRect("W").height(), 13);
     QCOMPARE(metrics.boundingRect("0").height(), 13);
-    const formlayout::TFontLine& title =
-        Description().FontNamed(Description().Control("Panel1").Font);
-    QCOMPARE(form->Panel1->font().pixelSize(), title.Height);
-    QCOMPARE(QFontInfo(form->Panel1->font()).family(), "DejaVu Sans Condensed");
   }
 
   void onlyTheWindowsFacesAreOffered() {
@@ -145,6 +161,36 @@ class LayoutTest : public QObject {
       const bool offered = std::any_of(names.begin(), names.end(),
                                        [](const QString& n) { return TFont::Faces().contains(n); });
       QVERIFY2(offered, qPrintable(names.join(", ")));
+    }
+  }
+
+  void aFontShowsTheFaceItNames() {
+    // The faces the process offers follow from the fonts the program names.
+    QVERIFY(TFont::Faces().contains("Liberation Serif"));
+    TForm other;
+    TLabel label(&other, {0, 0, 0, 0}, "Stuks ");
+    label.SetFont(kAnotherFace);
+    QCOMPARE(QFontInfo(label.font()).family(), "Liberation Serif");
+    QVERIFY(QFontInfo(label.font()).bold());
+  }
+
+  void aCaptionsFontBringsItsColor() {
+    // The window's font is navy; a caption's own font of another color
+    // draws the caption in that color, a label's and a panel's alike.
+    TForm other;
+    other.SetFont(TFont{TFont::kClassicFace, 11, true, TColor::clNavy});
+    TLabel label(&other, {0, 0, 0, 0}, "Stuks ");
+    TPanel panel(&other, {0, 20, 100, 25}, "Stuks");
+    const QColor white = Color(TColor::clWhite);
+    for (TCaptionedControl* caption :
+         {static_cast<TCaptionedControl*>(&label), static_cast<TCaptionedControl*>(&panel)}) {
+      caption->SetFont(TFont{TFont::kClassicFace, 11, true, TColor::clWhite});
+      const QImage image = caption->grab().toImage();
+      int inked = 0;  // inside a panel's bevel, whose lit edge may be white
+      for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x) inked += QColor(image.pixel(x, y)) == white;
+      QVERIFY2(inked > 10, qPrintable(caption->CaptionText()));
+      QCOMPARE(caption->palette().color(QPalette::WindowText), white);
     }
   }
 
