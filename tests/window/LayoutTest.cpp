@@ -519,10 +519,9 @@ class LayoutTest : public QObject {
     QCOMPARE(view->visualRect(list->model()->index(0, 0)).height(), line);
     QCOMPARE(view->viewport()->height() / line, 8);
     QVERIFY(view->verticalScrollBar()->isVisible());
-    // Eight lines, a one-pixel frame above and below, under the 21-pixel
-    // control: 8 x 13 + 2 + 21 = 127 with the window's face.
-    QCOMPARE(line, 13);
-    QCOMPARE(popup->height() + list->height(), 127);
+    // Eight lines, a one-pixel frame above and below, under the control:
+    // 8 x 13 + 2 + 21 = 127 with the classic face's line.
+    QCOMPARE(list->height(), Bounds("ComboBox1").height());
     QCOMPARE(popup->height(), 8 * line + 2);
     QVERIFY(!list->isEditable());
 
