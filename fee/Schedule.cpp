@@ -48,6 +48,7 @@ long double Price(int cents) {
 
 }  // namespace
 
+const int kFirstCount = 5;
 const int kLastCount = kFirstWholeCount + static_cast<int>(std::size(kWholeCountCents)) - 1;
 
 long double UnitPriceFor(long double count) {

@@ -12,10 +12,9 @@
 
 namespace fee {
 
-// The counts a customer can choose from; each has a price and a discount
-// below. The last is the last whole count the schedule prices.
-inline constexpr int kFirstCount = 5;
-extern const int kLastCount;
+// The counts a customer can choose from, each with a price and a discount
+// below; the last is the last whole count the schedule prices.
+extern const int kFirstCount, kLastCount;
 
 // Each price is the six-byte real nearest to the decimal price. Defined for
 // every count up to 25 and for the whole counts 26 to kLastCount; any other
