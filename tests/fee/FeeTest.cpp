@@ -123,16 +123,6 @@ std::vector<std::string> FileLines() {
   return lines;
 }
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line)
-    if (c == '\t')
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  return fields;
-}
-
 std::string Joined(const std::vector<std::string>& fields) {
   std::string line;
   for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
@@ -156,19 +146,19 @@ std::vector<DamagedFile> Damages(const std::vector<std::string>& lines) {
     return "the row of " + std::to_string(count) + " programs";
   };
   const std::size_t columns = std::size(fee::kFeeTextColumns) + 1;
-  std::vector<std::string> short4 = Fields(lines[3]);
+  std::vector<std::string> short4 = fee_table_file::SplitAtTabs(lines[3]);
   short4.pop_back();
   // The first amount's and the first percentage's field.
   std::size_t amount = 1, percentage = 1;
   while (fee::kFeeTextColumns[amount - 1].Percent) ++amount;
   while (!fee::kFeeTextColumns[percentage - 1].Percent) ++percentage;
-  std::vector<std::string> comma = Fields(lines[1]);
+  std::vector<std::string> comma = fee_table_file::SplitAtTabs(lines[1]);
   comma[amount][comma[amount].find('.')] = ',';
-  std::vector<std::string> words = Fields(lines[1]);
+  std::vector<std::string> words = fee_table_file::SplitAtTabs(lines[1]);
   words[0] = "five";
-  std::vector<std::string> percent = Fields(lines[11]);
+  std::vector<std::string> percent = fee_table_file::SplitAtTabs(lines[11]);
   percent[percentage] += '%';
-  std::vector<std::string> oneDecimal = Fields(lines[last - 1]);
+  std::vector<std::string> oneDecimal = fee_table_file::SplitAtTabs(lines[last - 1]);
   oneDecimal.back().pop_back();
   return {
       {"no header", 1, std::nullopt,
