@@ -3,9 +3,9 @@
 // description (its controls, fonts and colors, read from its file), the fee
 // table's texts, the bevel rules, the caption rows and their alignment, the
 // list's look and the button's picture; nothing of the program's own painting
-// is used. Glyphs are not compared pixel by pixel: each text's ink must fill
-// the box that the face gives that text at the described place, in the
-// described color, on the described ground.
+// is used. Each text is compared glyph for glyph with the text drawn in the
+// face at the described place, in the described color, on the described
+// ground.
 //
 // Usage (on the X server, the client area's top-left at X Y on the screen):
 //   described-window window X Y W H  the window as it opens, the focus in the list
@@ -13,6 +13,7 @@
 //   described-window list X Y      the opened list below the control
 //   described-window tooltip X Y   the button's tool-tip, the pointer at X Y
 //   described-window errorbox X Y W H  the error box of a failed conversion of "3,5"
+//   described-window compare-test  the comparison itself, on any platform
 // Exit status 0 when the screen shows what is described, 1 with the
 // differences on standard error.
 #include <QFont>
@@ -231,72 +232,39 @@ QRect InkBox(const Text& text, QSize size) {
   return box;
 }
 
-// How far a color lies from the ground toward the ink, in 0..1, or nothing
-// where it is no mix of the two.
-std::optional<double> Mix(QColor c, QColor ground, QColor ink) {
-  double share = -1;
-  const int channels[3][3] = {{c.red(), ground.red(), ink.red()},
-                              {c.green(), ground.green(), ink.green()},
-                              {c.blue(), ground.blue(), ink.blue()}};
-  for (const auto& [value, from, to] : channels) {
-    if (from == to) {
-      if (std::abs(value - from) > 2) return std::nullopt;
-      continue;
-    }
-    const double s = double(value - from) / (to - from);
-    if (s < -0.02 || s > 1.02 || (share >= 0 && std::abs(s - share) > 0.08)) return std::nullopt;
-    share = std::max(share, s);
-  }
-  return share;
-}
-
 QString Name(QColor c) {
   return c.name();
 }
 
-// Compares the screen's picture with the expected one; returns the differences.
+// Compares the screen's picture with the expected one; returns the
+// differences. A text's line is compared with the text drawn alone, glyph
+// for glyph: a wrong character shows even where it is as wide as the right one.
 QStringList Compare(const QImage& shown, const Expected& expected) {
   QStringList faults;
   QImage exempt(shown.size(), QImage::Format_Mono);
   exempt.fill(0);
   for (const Text& text : expected.Texts()) {
-    const QRect box = InkBox(text, shown.size());
-    QRect ink;
-    QColor strongest = text.ground;
-    double most = -1;
-    int foreign = 0;
-    for (int y = text.line.top(); y <= text.line.bottom(); ++y)
-      for (int x = text.line.left(); x <= text.line.right(); ++x) {
-        // What the expected picture draws there itself (a focus rectangle) is no ink.
+    const QImage drawn = Drawn(text, shown.size());
+    const QRect line = text.line & shown.rect();
+    int differ = 0;
+    QPoint first;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+      for (int x = line.left(); x <= line.right(); ++x) {
+        // What the expected picture draws there itself (a focus rectangle) is no text.
         if (expected.Image().pixelColor(x, y) != text.ground) continue;
-        const QColor c = shown.pixelColor(x, y);
-        if (box.contains(x, y)) exempt.setPixel(x, y, 1);
-        if (c == text.ground) continue;
-        ink |= QRect(x, y, 1, 1);
-        const std::optional<double> share = Mix(c, text.ground, text.ink);
-        if (!share) {
-          ++foreign;
-        } else if (*share > most) {
-          most = *share;
-          strongest = c;
-        }
+        exempt.setPixel(x, y, 1);
+        if (shown.pixel(x, y) != drawn.pixel(x, y) && !differ++) first = {x, y};
       }
-    const auto where = [](QRect r) {
-      return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    if (ink != box)
-      faults << QStringLiteral("\"%1\": ink at %2, described at %3")
-                    .arg(text.text, where(ink), where(box));
-    // Some texts have no pixel wholly covered: the strongest comes within a
-    // hair of the ink.
-    const bool inkColor = std::abs(strongest.red() - text.ink.red()) <= 2 &&
-                          std::abs(strongest.green() - text.ink.green()) <= 2 &&
-                          std::abs(strongest.blue() - text.ink.blue()) <= 2;
-    if (!inkColor || foreign)
-      faults << QStringLiteral("\"%1\": ink %2 (%3 pixels of another color), described %4 on %5")
-                    .arg(text.text, Name(strongest))
-                    .arg(foreign)
-                    .arg(Name(text.ink), Name(text.ground));
+    if (differ)
+      faults << QStringLiteral(
+                    "\"%1\": %2 pixels differ from its glyphs in %3 on %4, the first "
+                    "at %5,%6: %7, described %8")
+                    .arg(text.text)
+                    .arg(differ)
+                    .arg(Name(text.ink), Name(text.ground))
+                    .arg(first.x())
+                    .arg(first.y())
+                    .arg(Name(shown.pixelColor(first)), Name(drawn.pixelColor(first)));
   }
   int differ = 0;
   for (int y = 0; y < shown.height(); ++y)
@@ -473,16 +441,60 @@ int CheckErrorBox(QRect client, const QString& message, const Colors& colors) {
                                   .arg(text.text, Name(text.ink), Name(text.ground))});
 }
 
+// The comparison itself, without an X server: a field's text as described
+// passes; the same text a pixel aside or in another color fails, and so does
+// a wrong digit whose ink fills the same box.
+int CompareTest(const Colors& colors) {
+  const Text described{
+      QStringLiteral("508.28"), Face(), {4, 4, 41, 13}, Qt::AlignLeft, colors.navy, colors.window};
+  const struct {
+    const char* why;
+    QString text;
+    QPoint aside;
+    QColor ink;
+    bool passes;
+  } cases[] = {
+      {"as described", described.text, {0, 0}, described.ink, true},
+      {"a wrong digit as wide", QStringLiteral("508.29"), {0, 0}, described.ink, false},
+      {"a pixel to the right", described.text, {1, 0}, described.ink, false},
+      {"in black", described.text, {0, 0}, colors.black, false},
+  };
+  QStringList faults;
+  for (const auto& c : cases) {
+    Expected d({49, 21}, colors);
+    d.Sunken({0, 0, 49, 21}, colors.window);
+    d.AddText(described);
+    QImage shown = d.Image();
+    QPainter p(&shown);
+    p.setFont(described.font);
+    p.setPen(c.ink);
+    p.drawText(described.line.translated(c.aside),
+               described.alignment | Qt::AlignTop | Qt::TextSingleLine, c.text);
+    p.end();
+    if (Compare(shown, d).isEmpty() != c.passes)
+      faults << QStringLiteral("%1: the comparison %2").arg(c.why, c.passes ? "fails" : "passes");
+  }
+  // The wrong digit is no wider: its ink fills the described text's box.
+  Text wrong = described;
+  wrong.text = cases[1].text;
+  if (InkBox(wrong, {49, 21}) != InkBox(described, {49, 21}))
+    faults << QStringLiteral("\"%1\" and \"%2\" have ink boxes of their own")
+                  .arg(wrong.text, described.text);
+  return Report("compare-test", faults);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
+  if (argc == 2 && qstrcmp(argv[1], "compare-test") == 0) return CompareTest(DesktopColors());
   const bool sized =
       argc > 1 && (qstrcmp(argv[1], "window") == 0 || qstrcmp(argv[1], "errorbox") == 0);
   if (argc != (sized ? 6 : 4)) {
     std::fprintf(stderr,
                  "usage: described-window window|errorbox X Y WIDTH HEIGHT\n"
-                 "       described-window pressed|list|tooltip X Y\n");
+                 "       described-window pressed|list|tooltip X Y\n"
+                 "       described-window compare-test\n");
     return 2;
   }
   const QString mode = QString::fromLatin1(argv[1]);

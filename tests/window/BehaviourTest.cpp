@@ -1,6 +1,7 @@
 // What the window does, driven as a person would on the offscreen platform:
 // picking a count blanks the results, a click on the button fills them in,
 // no key calculates, and an error shows in a box while the program goes on.
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -300,7 +301,7 @@ class BehaviourTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&failed));
   }
 
-  // How long the tool-tip stays up is seen on a real X server
+  // When the tool-tip shows and hides is also seen on a real X server
   // (tests/e2e/tooltip-test).
   void theButtonAloneHasATooltipAfterHalfASecond() {
     QCOMPARE(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
@@ -313,6 +314,20 @@ class BehaviourTest : public QObject {
     QTest::mouseMove(form->SpeedButton1, {12, 12});
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
     QCOMPARE(QToolTip::text(), hint);
+
+    // It stays up twenty seconds, not Qt's ten or the toolkit's default: the
+    // tool-tip's timer is armed so.
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+    QVERIFY(tip);
+    QList<int> armed;
+    QString said = QStringLiteral("armed for");
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(tip)) {
+      armed << timer.interval;
+      said += QStringLiteral(" %1 ms").arg(timer.interval);
+    }
+    QVERIFY2(armed.contains(20000), qPrintable(said));
   }
 };
 
