@@ -72,7 +72,7 @@ STEPS = [(None, pattern, False) for pattern in OPENING] + [
     # button, and its click announces the total.
     ("KP_Up", rf"{E(HEADING)} {E(BUTTON)}", False),
     *[("KP_Right", rf"\b{E(word)}\b", False) for word in HEADING.split()[1:]],
-    ("KP_Right", rf"\b{E(BUTTON)}\b", False),
+    ("KP_Right", rf"\b{E(BUTTON.split()[0])}\b", False),  # its first word, on the button
     ("KP_Divide",
      rf"{E(FIELD['Total'].name)},? {E(RESULT['total'])} {E(FIELD['Total'].unit)}", False),
     # Tab through the fields: each by its own name, its value, its unit.
