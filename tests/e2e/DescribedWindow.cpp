@@ -314,9 +314,12 @@ Expected OpenedWindow(QSize client, const Colors& colors, bool focusInList) {
       d.Button(r.topLeft(), false);
     } else if (c.Kind == "TEdit") {
       d.Sunken(r, ground(c.Color));
+      // One line of the face, in the middle of the field: 4 pixels in for
+      // the classic face's 13-pixel line in a 21-pixel field.
+      const int line = QFontMetrics(font).height();
       d.AddText({shown(c.Name),
                  font,
-                 {r.left() + 4, r.top() + 4, r.width() - 8, 13},
+                 {r.left() + 4, r.top() + (r.height() - line + 1) / 2, r.width() - 8, line},
                  Qt::AlignLeft,
                  navy,
                  ground(c.Color)});
