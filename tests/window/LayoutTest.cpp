@@ -36,6 +36,13 @@ class LayoutTest : public QObject {
  private:
   std::unique_ptr<TForm1> form;
 
+  // The family a font got, without the foundry that Qt names beside a
+  // family several foundries make ("URW Gothic [UKWN]").
+  static QString Family(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    return family.left(family.indexOf(QStringLiteral(" [")));
+  }
+
   static bool IsOfKind(const QWidget* control, const std::string& kind) {
     if (kind == "TLabel") return dynamic_cast<const TLabel*>(control);
     if (kind == "TPanel") return dynamic_cast<const TPanel*>(control);
@@ -123,14 +130,14 @@ class LayoutTest : public QObject {
     const QString described = QString::fromStdString(font.Face);
     const bool classic = font.Face == TFont::kClassicFace;
     const QString face = classic ? QStringLiteral("DejaVu Sans Condensed") : described;
-    QCOMPARE(QFontInfo(form->Label4->font()).family(), face);
+    QCOMPARE(Family(form->Label4->font()), face);
     QCOMPARE(QFontInfo(form->Label4->font()).bold(), font.Bold);
     const formlayout::TFontLine& title =
         Description().FontNamed(Description().Control("Panel1").Font);
     QCOMPARE(form->Panel1->font().pixelSize(), title.Height);
-    QCOMPARE(QFontInfo(form->Panel1->font()).family(), title.Face == TFont::kClassicFace
-                                                           ? QStringLiteral("DejaVu Sans Condensed")
-                                                           : QString::fromStdString(title.Face));
+    QCOMPARE(Family(form->Panel1->font()), title.Face == TFont::kClassicFace
+                                               ? QStringLiteral("DejaVu Sans Condensed")
+                                               : QString::fromStdString(title.Face));
     if (!classic) return;  // the classic face's metrics are the substitute's alone
     for (const formlayout::TControlLine& line : Description().Controls) {
       if (line.Kind != "TLabel") continue;
@@ -261,18 +268,21 @@ class LayoutTest : public QObject {
     QCOMPARE(At(image, x, p2.top()), light);
     QCOMPARE(At(image, x, p2.bottom()), shadow);
     QCOMPARE(At(image, x, p2.top() + 1), Color(TColor::clBtnFace));
-    // The caption's line starts at row 6 of a 25-pixel panel and at row 2 of
-    // Panel7 (17 high), and the text stays within that line.
+    // The caption's line is centred between the first row inside the bevel
+    // and the row below the last, the division truncating: with the classic face's
+    // 13-pixel line at row 6 of a 25-pixel panel and at row 2 of Panel7 (17
+    // high). The text stays within that line.
     const int line = form->Panel2->fontMetrics().height();
-    QCOMPARE(form->Panel2->CaptionLine().top(), 6);
-    QCOMPARE(form->Panel7->CaptionLine().top(), 2);
+    const int top2 = (1 + p2.height() - 1 - line) / 2, top7 = (1 + p7.height() - 1 - line) / 2;
+    QCOMPARE(form->Panel2->CaptionLine().top(), top2);
+    QCOMPARE(form->Panel7->CaptionLine().top(), top7);
     const auto inside = [](QRect r) { return r.adjusted(2, 1, -3, -1); };
     const QList<int> rows2 = InkRows(image, inside(p2));
     QVERIFY(!rows2.isEmpty());
-    QVERIFY(rows2.first() >= p2.top() + 6 && rows2.last() < p2.top() + 6 + line);
+    QVERIFY(rows2.first() >= p2.top() + top2 && rows2.last() < p2.top() + top2 + line);
     const QList<int> rows7 = InkRows(image, inside(p7));
     QVERIFY(!rows7.isEmpty());
-    QVERIFY(rows7.first() >= p7.top() + 2 && rows7.last() < p7.top() + 2 + line);
+    QVERIFY(rows7.first() >= p7.top() + top7 && rows7.last() < p7.top() + top7 + line);
     // Captionless panels show only face inside.
     QVERIFY(Text("Panel6").isEmpty());
     QVERIFY(InkRows(image, inside(p6)).isEmpty());
