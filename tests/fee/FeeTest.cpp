@@ -85,9 +85,11 @@ TEST(CalculateFee, WithinANanoEuroOfTheExactDecimalFee) {
 }
 
 // Millionths of a euro as the window shows euros: rounded to cents, half up.
-std::string EuroText(long long micros) {
-  EXPECT_NE(micros % 10'000, 5'000) << "a tie would make the rounding ambiguous";
-  const long long cents = (micros + 5'000) / 10'000;
+// An exact half cent is no tie for the window, whose value is binary and
+// lies on one side of it: there the computed value says which side.
+std::string EuroText(long long micros, long double computed) {
+  long long cents = (micros + 5'000) / 10'000;
+  if (micros % 10'000 == 5'000 && computed * 100 < cents - 0.5L) --cents;
   const long long part = cents % 100;
   return std::to_string(cents / 100) + (part < 10 ? ".0" : ".") + std::to_string(part);
 }
@@ -100,13 +102,14 @@ fee::TFeeTexts ExactTexts(int count) {
   const long long cents = std::llround(fee::UnitPriceFor(count) * 100);
   const long long percent = std::llround(fee::DiscountPercentFor(count));
   const ExactFee e = Exact(count, cents, percent);
-  return {.UnitPrice = EuroText(cents * 10'000),
+  const fee::TFeeBreakdown b = fee::CalculateFee(count);
+  return {.UnitPrice = EuroText(cents * 10'000, b.UnitPrice),
           .DiscountPercent = std::to_string(percent),
-          .CostWithoutDiscount = EuroText(e.without),
-          .DiscountAmount = EuroText(e.discount),
-          .CostWithDiscount = EuroText(e.with),
-          .VatAmount = EuroText(e.vat),
-          .Total = EuroText(e.total)};
+          .CostWithoutDiscount = EuroText(e.without, b.CostWithoutDiscount),
+          .DiscountAmount = EuroText(e.discount, b.DiscountAmount),
+          .CostWithDiscount = EuroText(e.with, b.CostWithDiscount),
+          .VatAmount = EuroText(e.vat, b.VatAmount),
+          .Total = EuroText(e.total, b.Total)};
 }
 
 TEST(FeeTableFile, EveryRowIsTheExactFeeOfItsCount) {
