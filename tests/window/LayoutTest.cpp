@@ -60,12 +60,16 @@ class LayoutTest : public QObject {
   }
 
   // Colors of the face's rows or columns where a caption's text shows.
-  static QList<int> InkRows(const QImage& image, QRect inner) {
+  // Pixels of the controls in covered are left out.
+  static QList<int> InkRows(const QImage& image, QRect inner, const QList<QRect>& covered = {}) {
     QList<int> rows;
     const QColor face = Color(TColor::clBtnFace);
+    const auto hidden = [&](int x, int y) {
+      return std::any_of(covered.begin(), covered.end(), [&](QRect r) { return r.contains(x, y); });
+    };
     for (int y = inner.top(); y <= inner.bottom(); ++y)
       for (int x = inner.left(); x <= inner.right(); ++x)
-        if (At(image, x, y) != face) {
+        if (!hidden(x, y) && At(image, x, y) != face) {
           rows << y;
           break;
         }
@@ -283,9 +287,14 @@ class LayoutTest : public QObject {
     const QList<int> rows7 = InkRows(image, inside(p7));
     QVERIFY(!rows7.isEmpty());
     QVERIFY(rows7.first() >= p7.top() + top7 && rows7.last() < p7.top() + top7 + line);
-    // Captionless panels show only face inside.
+    // A captionless panel shows only face inside, where no control above it
+    // covers it.
     QVERIFY(Text("Panel6").isEmpty());
-    QVERIFY(InkRows(image, inside(p6)).isEmpty());
+    QList<QRect> above;
+    const std::vector<formlayout::TControlLine>& controls = Description().Controls;
+    for (auto c = controls.end(); c-- != controls.begin() && c->Name != "Panel6";)
+      above << Bounds(c->Name);
+    QVERIFY(InkRows(image, inside(p6), above).isEmpty());
   }
 
   void laterControlsCoverTheSeams() {
