@@ -5,6 +5,7 @@ from damaged copies of it, which both refuse.
 Usage: window_layout_test.py VELMORA_LAYOUT DESCRIPTION
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -16,14 +17,14 @@ import window_layout  # noqa: E402
 if __name__ == "__main__":
     FACTS_PROGRAM, PATH = sys.argv.pop(1), sys.argv.pop(1)
 
-# (why, a piece of the description, what it becomes)
+# (why, a pattern of the description's lines, what its first match becomes)
 DAMAGES = [
-    ("a word missing", "form   907  159  409   339", "form   907  159  409"),
-    ("a place that is no number", "Edit4          224", "Edit4          2z4"),
-    ("an open quote", '"Stuks "', '"Stuks '),
-    ("a field named by no control", "Label10             Label13", "Label99 Label13"),
-    ("a gap in the order of writing", "VatAmount            1", "VatAmount 9"),
-    ("a hint for no control", "hint    SpeedButton1", "hint Knop"),
+    ("a word missing", r"^(form(?: +\S+){3}) +\S+", r"\1"),
+    ("a place that is no number", r"^(control +\S+ +\S+ +)\d", r"\1x"),
+    ("an open quote", r'^(control .*)"$', r"\1"),
+    ("a field named by no control", r"^(focus +\S+ +[A-Za-z]\S* +\d+ +)\w+", r"\1NoSuchLabel"),
+    ("a gap in the order of writing", r"^(focus +\S+ +[A-Za-z]\S* +)\d+", r"\g<1>99"),
+    ("a hint for no control", r"^hint +\S+", "hint NoSuchControl"),
 ]
 
 
@@ -42,12 +43,13 @@ class WindowLayoutTest(unittest.TestCase):
         with open(PATH, encoding="utf-8") as file:
             content = file.read()
         with tempfile.TemporaryDirectory() as folder:
-            for why, piece, replacement in DAMAGES:
+            for why, pattern, replacement in DAMAGES:
                 with self.subTest(why):
-                    self.assertIn(piece, content)
+                    damaged, made = re.subn(pattern, replacement, content, count=1, flags=re.M)
+                    self.assertEqual(made, 1)
                     path = os.path.join(folder, "t")
                     with open(path, "w", encoding="utf-8") as file:
-                        file.write(content.replace(piece, replacement, 1))
+                        file.write(damaged)
                     status, _ = program_facts(path)
                     self.assertEqual(status, 1)
                     with self.assertRaises(window_layout.LayoutError):
