@@ -1,10 +1,17 @@
 // Prints the texts for every count the window offers, one count a line,
-// under the names of their columns.
+// under the names of their columns. A table that could not be written whole
+// (a full disk, a reader gone) is said on standard error, with exit code 1.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include "FeeLibrary.hpp"
 
 int main() {
+  // A closed pipe fails the write, as any other reason does, rather than end
+  // the process without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   std::printf("%5s", "Count");
   for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns)
     std::printf(" %*s", column.Percent ? 5 : 10, column.Name.data());
@@ -16,4 +23,9 @@ int main() {
       std::printf(" %*s", column.Percent ? 5 : 10, (t.*column.Text).c_str());
     std::printf("\n");
   }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "velmora-fees: cannot write the table: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
 }

@@ -9,6 +9,7 @@
 // Which faces the windows use is theirs (TFont).
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace TFontConfig {
@@ -18,5 +19,15 @@ namespace TFontConfig {
 // the configuration, fontconfig's usual one loads instead, as for any
 // program: slower to start, the same window.
 void OfferOnly(const QStringList& families);
+
+// fontconfig reads every file of the configuration the user names
+// (FONTCONFIG_FILE, FONTCONFIG_PATH) and every file it includes, to its
+// end: the first of them that is no regular, readable file of a
+// configuration's size (not /dev/zero, not a FIFO), or the name of one too
+// many. Empty where there is none.
+//   FONTCONFIG_FILE=/etc/fonts/fonts.conf          -> ""
+//   FONTCONFIG_FILE=a.conf including /dev/zero     -> "/dev/zero"
+//   FONTCONFIG_FILE=/nonexistent                   -> "/nonexistent"
+QByteArray UnreadablePart();
 
 }  // namespace TFontConfig

@@ -1,12 +1,16 @@
 #include "TStartUp.hpp"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtGlobal>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +42,43 @@ void RemoveOwnRuntimeFolder() {
 
 constexpr double kSmallestScale = 0.25;
 constexpr double kLargestScale = 16;
-constexpr off_t kLargestFontConfiguration = 1 << 20;
+
+// Standard error may be a pipe that nobody reads: the program never waits
+// for it. A line that does not fit now is dropped, and the next one that
+// fits says how many were. A line is written whole or not at all (up to
+// PIPE_BUF bytes, the most a pipe takes at once).
+int gDropped = 0;
+
+bool StandardErrorTakes() {
+  pollfd error = {STDERR_FILENO, POLLOUT, 0};
+  return ::poll(&error, 1, 0) == 1 && (error.revents & POLLOUT) && !(error.revents & POLLERR);
+}
+
+void WriteWhole(const QByteArray& line) {
+  [[maybe_unused]] const auto written =
+      ::write(STDERR_FILENO, line.constData(), std::min<std::size_t>(line.size(), PIPE_BUF));
+}
+
+void WriteLine(const QByteArray& text) {
+  if (!StandardErrorTakes()) {
+    ++gDropped;
+    return;
+  }
+  if (gDropped > 0) {
+    WriteWhole(gProgram + ": " + QByteArray::number(gDropped) + " messages not written\n");
+    gDropped = 0;
+    if (!StandardErrorTakes()) {
+      ++gDropped;
+      return;
+    }
+  }
+  QByteArray line = text.left(PIPE_BUF - 1);
+  WriteWhole(line.append('\n'));
+}
 
 // A start that cannot go on: one line, and exit code 1.
 [[noreturn]] void Refuse(const QString& reason) {
-  std::fprintf(stderr, "%s: cannot start: %s\n", gProgram.constData(),
-               qPrintable(reason.section('\n', 0, 0)));
+  WriteLine(gProgram + ": cannot start: " + reason.section('\n', 0, 0).toLocal8Bit());
   RemoveOwnRuntimeFolder();
   std::_Exit(1);
 }
@@ -54,7 +89,7 @@ bool gRunning = false;
 // of the program as when its window is closed, with exit code 0.
 [[noreturn]] void DisplayLost() {
   if (!gRunning) Refuse("the display closed");
-  std::fprintf(stderr, "%s: the display closed\n", gProgram.constData());
+  WriteLine(gProgram + ": the display closed");
   RemoveOwnRuntimeFolder();
   std::_Exit(0);
 }
@@ -80,14 +115,7 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 void RunMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
     DisplayLost();
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-// A closed standard stream's number would go to the next file opened, the
-// display's connection say, and a warning would be written into it.
-void OpenStandardStreams() {
-  for (int fd = 0; fd <= 2; ++fd)
-    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) < 0) std::_Exit(1);
+  WriteLine(qFormatLogMessage(type, context, message).toLocal8Bit());
 }
 
 // The program file's name as a message may show it: one line, printable.
@@ -161,10 +189,8 @@ void UseATemporaryFolderThatIsThere() {
 void HaveARuntimeFolder() {
   if (!SessionRuntimeFolder().isEmpty()) return;
   const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? "/tmp" : qgetenv("TMPDIR");
-  std::string pattern = temporary.toStdString() + "/velmora-XXXXXX";
-  if (!::mkdtemp(pattern.data())) Refuse("no private folder can be made in " + temporary);
-  gOwnRuntimeFolder = pattern;
-  TTerminationSignals::RemoveAtEnd(gOwnRuntimeFolder);
+  gOwnRuntimeFolder = TTerminationSignals::MakeFolder(temporary.toStdString(), "velmora-");
+  if (gOwnRuntimeFolder.empty()) Refuse("no private folder can be made in " + temporary);
   std::atexit(RemoveOwnRuntimeFolder);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(gOwnRuntimeFolder));
 }
@@ -206,24 +232,6 @@ void RefuseASenselessScale() {
                  .arg(kLargestScale));
 }
 
-// fontconfig reads the file a user names to its end, whatever it is:
-// /dev/zero takes all memory. It must be a file, of a configuration's size.
-bool IsConfigurationFile(const QByteArray& path) {
-  struct stat status = {};
-  return ::stat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-         status.st_size <= kLargestFontConfiguration && ::access(path.constData(), R_OK) == 0;
-}
-
-// Where fontconfig looks for its configuration file: the name itself where
-// it is a path, else in FONTCONFIG_PATH's folders, then in the system's.
-QByteArrayList ConfigurationCandidates(const QByteArray& file) {
-  if (file.startsWith('/')) return {file};
-  QByteArrayList candidates;
-  for (const QByteArray& folder : qgetenv("FONTCONFIG_PATH").split(':'))
-    if (!folder.isEmpty()) candidates << folder + '/' + file;
-  return candidates << "/etc/fonts/" + file;
-}
-
 void RefuseAnUnreadableFontConfiguration() {
   const QByteArray sysroot = qgetenv("FONTCONFIG_SYSROOT");
   struct stat status = {};
@@ -232,14 +240,64 @@ void RefuseAnUnreadableFontConfiguration() {
   if (!qEnvironmentVariableIsSet("FONTCONFIG_FILE") &&
       !qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
     return;
-  const QByteArray named = qgetenv("FONTCONFIG_FILE");
-  const QByteArray file = named.isEmpty() ? "fonts.conf" : named;
-  for (const QByteArray& candidate : ConfigurationCandidates(file)) {
-    if (::access(candidate.constData(), F_OK) != 0) continue;
-    if (IsConfigurationFile(candidate)) return;
-    break;
+  const QByteArray part = TFontConfig::UnreadablePart();
+  if (!part.isEmpty())
+    Refuse("the font configuration " + QString::fromLocal8Bit(part) + " is no readable file");
+}
+
+// Below these limits the start fails without a word: with fewer open files
+// Qt's connections fail one after another, and in less address space the
+// bus's thread cannot be made, which Qt then waits for without end. A soft
+// limit below one is raised where the hard limit lets it; else the start
+// cannot go on.
+struct TLimit {
+  int resource;
+  rlim_t least;
+  rlim_t unit;  // of ulimit's figure
+  const char* option;
+  const char* what;
+};
+constexpr TLimit kLimits[] = {
+    {RLIMIT_NOFILE, 32, 1, "-n", "open files"},
+    {RLIMIT_AS, rlim_t{256} << 20, 1024, "-v", "KiB of address space"},
+};
+
+void HaveTheLimitsItNeeds() {
+  for (const TLimit& limit : kLimits) {
+    rlimit now = {};
+    if (::getrlimit(limit.resource, &now) != 0 || now.rlim_cur >= limit.least) continue;
+    if (now.rlim_max >= limit.least) {
+      now.rlim_cur = limit.least;
+      if (::setrlimit(limit.resource, &now) == 0) continue;
+    }
+    Refuse(QStringLiteral("ulimit %1 is %2 %3, less than the %4 it needs")
+               .arg(QLatin1String(limit.option))
+               .arg(now.rlim_max / limit.unit)
+               .arg(QLatin1String(limit.what))
+               .arg(limit.least / limit.unit));
   }
-  Refuse("the font configuration " + QString::fromLocal8Bit(file) + " is no readable file");
+}
+
+// The window opens on a desktop's window system, X11 or Wayland, or on Qt's
+// offscreen platform, which draws it in memory for the window's tests. Qt's
+// other platforms show it to nobody (minimal, a VNC server) or take the
+// console itself (linuxfb, eglfs, vkkhrdisplay: their console handler
+// replaces the program's termination signals and, as root, writes to the
+// first virtual console), and run without a window where there is no frame
+// buffer or display. Each platform QT_QPA_PLATFORM names must be one of
+// these: "xcb", "wayland", "wayland-egl", "xcb;wayland:option", "offscreen".
+bool IsPlatformForTheWindow(const QByteArray& entry) {
+  const qsizetype options = entry.indexOf(':');
+  const QByteArray name = (options < 0 ? entry : entry.left(options)).trimmed();
+  return name == "xcb" || name == "wayland" || name.startsWith("wayland-") || name == "offscreen";
+}
+
+void RefuseAPlatformWithoutADesktop() {
+  const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+  for (const QByteArray& entry : platforms.split(';'))
+    if (!entry.trimmed().isEmpty() && !IsPlatformForTheWindow(entry))
+      Refuse("QT_QPA_PLATFORM=" + QString::fromLocal8Bit(platforms) +
+             " names a platform other than xcb, wayland or offscreen");
 }
 
 // The display's screen: Qt takes DISPLAY's screen number as it comes, and a
@@ -269,7 +327,6 @@ QString ProgramFilePath(const char* argv0) {
 }  // namespace
 
 TStartUp::TStartUp(int argc_, char** argv_, const QStringList& faces) {
-  OpenStandardStreams();
   const std::string signalProblem = TTerminationSignals::Install();
   qInstallMessageHandler(StartUpMessages);
   const QString path = ProgramFilePath(argc_ > 0 ? argv_[0] : "");
@@ -284,7 +341,9 @@ TStartUp::TStartUp(int argc_, char** argv_, const QStringList& faces) {
   std::signal(SIGPIPE, SIG_IGN);
   qunsetenv("QT_FATAL_WARNINGS");
   qunsetenv("QT_FATAL_CRITICALS");
+  HaveTheLimitsItNeeds();
   RefuseASenselessScale();
+  RefuseAPlatformWithoutADesktop();
   const std::string displaySocket = CheckDisplay();
   RefuseAnUnreadableFontConfiguration();
   GiveFontconfigALanguage();

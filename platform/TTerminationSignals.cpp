@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -10,9 +12,12 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -25,8 +30,18 @@ int gLoopSocket[2] = {-1, -1};              // handler -> event loop
 int gWatcherPipe[2] = {-1, -1};             // handler -> watcher thread
 std::atomic<const char*> gFolder{nullptr};  // the folder to remove
 static_assert(std::atomic<const char*>::is_always_lock_free);
-std::atomic<bool> gStartingUp{false};
+std::atomic<bool> gStartingUp{false};  // until the window shows
+std::atomic<bool> gDisplayKnown{false};
 std::array<char, 256> gStartUpLine{};  // "PROGRAM: cannot start: the display closed\n"
+std::array<char, 256> gStackLine{};    // "PROGRAM: cannot start: the stack ran out\n"
+// The main thread's stack: where it starts, and how far it may grow.
+std::uintptr_t gStackTop = 0;
+std::uintptr_t gStackLimit = 0;
+// A handler for a stack that ran out needs a stack of its own.
+alignas(16) std::array<char, 256 * 1024> gHandlerStack{};
+// Held while the folder is made and named, and by the watcher as it ends
+// the process: the folder is there and known, or neither.
+std::mutex gFolderLock;
 std::array<char, sizeof(sockaddr_un::sun_path) - 1> gDisplay{};  // its socket's path, "" for none
 
 constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -67,7 +82,21 @@ bool Connects(bool abstract) {
 }
 
 bool DisplayGone() {
-  return gDisplay[0] != '\0' && !Connects(true) && !Connects(false);
+  return gDisplayKnown && gDisplay[0] != '\0' && !Connects(true) && !Connects(false);
+}
+
+// A fault just past the end of the main thread's stack, where it grows to
+// (the kernel keeps a gap of a megabyte below it).
+bool StackRanOut(const siginfo_t& info) {
+  if (info.si_code <= 0 || gStackLimit == 0) return false;
+  const auto address = reinterpret_cast<std::uintptr_t>(info.si_addr);
+  constexpr std::uintptr_t kGap = 2 << 20;
+  return address < gStackTop && gStackTop - address <= gStackLimit + kGap;
+}
+
+void WriteLine(const std::array<char, 256>& line) {
+  [[maybe_unused]] const auto written =
+      ::write(STDERR_FILENO, line.data(), std::strlen(line.data()));
 }
 
 void OnFatalSignal(int signal, siginfo_t* info, void*) {
@@ -75,8 +104,12 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
   // Qt's start reads replies it never checks: a display that dies under it
   // crashes it. That is a start that failed, not a fault of the program.
   if (gStartingUp && DisplayGone()) {
-    [[maybe_unused]] const auto written =
-        ::write(STDERR_FILENO, gStartUpLine.data(), std::strlen(gStartUpLine.data()));
+    WriteLine(gStartUpLine);
+    ::_exit(1);
+  }
+  // Nor is a stack too small for the start (ulimit -s).
+  if (gStartingUp && signal == SIGSEGV && StackRanOut(*info)) {
+    WriteLine(gStackLine);
     ::_exit(1);
   }
   // The signal's own way, or the handler that was there before (a
@@ -87,13 +120,67 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
 }
 
 // Ends the process where the loop does not, a while after the first signal.
+// The thread takes no signal: each would cut its wait short.
 void Watcher() {
   char byte;
   while (::read(gWatcherPipe[0], &byte, 1) < 0 && errno == EINTR) {
   }
-  ::poll(nullptr, 0, kLoopGraceMs);
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::milliseconds(kLoopGraceMs);
+  for (auto now = Clock::now(); now < end; now = Clock::now())
+    ::poll(nullptr, 0,
+           static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count()));
+  gFolderLock.lock();  // held to the end
   TTerminationSignals::RemoveFolder();
   ::_exit(0);
+}
+
+void StartWatcher() {
+  sigset_t all, previous;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+  try {
+    std::thread(Watcher).detach();
+  } catch (...) {
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    throw;
+  }
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+// The standard streams' numbers must not go to the descriptors made here
+// (a closed standard error would then be the signals' socket), nor to any
+// file the program opens later: they are opened onto /dev/null.
+bool OpenStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) != fd) return false;
+  return true;
+}
+
+// The main thread's handlers run on a stack of their own, so that one
+// runs where the stack ran out (unless one is there: a sanitizer's).
+void UseHandlerStack() {
+  stack_t current = {};
+  if (::sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;
+  stack_t own = {};
+  own.ss_sp = gHandlerStack.data();
+  own.ss_size = gHandlerStack.size();
+  ::sigaltstack(&own, nullptr);
+}
+
+void NoteStack() {
+  int here = 0;
+  gStackTop = reinterpret_cast<std::uintptr_t>(&here);
+  rlimit limit = {};
+  if (::getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    gStackLimit = limit.rlim_cur;
+}
+
+// The program file's name, for a line a handler writes.
+std::string ProgramName() {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("velmora") : path.filename().string();
 }
 
 // A signal that the program was started ignoring (SIGHUP under nohup) stays
@@ -117,7 +204,7 @@ void HandleFatal(int signal) {
   struct sigaction action = {};
   action.sa_sigaction = OnFatalSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_SIGINFO | SA_NODEFER;
+  action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
   Take(signal, action, true);
 }
 
@@ -136,15 +223,20 @@ std::string Install() {
   static bool taken = false;
   static std::string problem;  // the first call's, told to every later one
   if (taken || !problem.empty()) return problem;
+  if (!OpenStandardStreams()) return problem = std::string("/dev/null: ") + std::strerror(errno);
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gLoopSocket) != 0)
     return problem = std::string("socketpair: ") + std::strerror(errno);
   if (::pipe2(gWatcherPipe, O_CLOEXEC) != 0 || ::fcntl(gWatcherPipe[1], F_SETFL, O_NONBLOCK) != 0)
     return problem = std::string("pipe: ") + std::strerror(errno);
   try {
-    std::thread(Watcher).detach();
+    StartWatcher();
   } catch (const std::system_error& error) {
     return problem = std::string("thread: ") + error.what();
   }
+  NoteStack();
+  UseHandlerStack();
+  CopyInto(gStackLine, ProgramName() + ": cannot start: the stack ran out\n");
+  gStartingUp = true;
   for (const int signal : kTerminationSignals) Handle(signal);
   for (const int signal : kFatalSignals) HandleFatal(signal);
   taken = true;
@@ -163,13 +255,18 @@ void Watch(QObject* owner, std::function<void()> end) {
   });
 }
 
-void RemoveAtEnd(const std::string& folder) {
-  // A handler, on any thread, sees the old path or the new one, never half
-  // of one.
-  static std::string path;
+std::string MakeFolder(const std::string& parent, const std::string& prefix) {
+  // A handler, on any thread, sees no path or the whole one. The path is
+  // never freed: a handler may still read it while the process ends.
+  static std::string* path = nullptr;
+  const std::lock_guard hold(gFolderLock);
+  std::string made = parent + "/" + prefix + "XXXXXX";
+  if (!::mkdtemp(made.data())) return {};
   gFolder = nullptr;
-  path = folder;
-  gFolder = path.empty() ? nullptr : path.c_str();
+  delete path;
+  path = new std::string(made);
+  gFolder = path->c_str();
+  return made;
 }
 
 void RemoveFolder() {
@@ -179,7 +276,8 @@ void RemoveFolder() {
 void DuringStartUp(const std::string& program, const std::string& displaySocket) {
   CopyInto(gStartUpLine, program + ": cannot start: the display closed\n");
   CopyInto(gDisplay, displaySocket);
-  gStartingUp = true;
+  CopyInto(gStackLine, program + ": cannot start: the stack ran out\n");
+  gDisplayKnown = true;
 }
 
 void StartUpOver() {

@@ -5,7 +5,8 @@
 // second (it is blocked, or not running yet), a watcher thread ends the
 // process at once, with exit code 0. Every other signal that ends a process
 // ends it as usual, after the program's own folder is removed; so does a
-// crash. What ending means is the application's.
+// crash, one from a stack that ran out included: the handler has a stack of
+// its own. What ending means is the application's.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,8 @@ class QObject;
 namespace TTerminationSignals {
 
 // Takes the signals from now on; before anything else of the program's
-// start, so that none comes unseen. Returns what failed, empty where the
+// start, so that none comes unseen. First the standard streams that are
+// closed are opened onto /dev/null. Returns what failed, empty where the
 // signals are taken; the start cannot keep its promise then.
 std::string Install();
 
@@ -24,15 +26,17 @@ std::string Install();
 // the notifier belongs to `owner`.
 void Watch(QObject* owner, std::function<void()> end);
 
-// An empty folder of the program's own, removed however the process ends
-// (one at a time; an empty path forgets it).
-void RemoveAtEnd(const std::string& folder);
+// Makes an empty folder of the program's own in `parent`, named `prefix`
+// and six random characters, removed however the process ends but by
+// SIGKILL (one at a time): its path, empty where it cannot be made.
+std::string MakeFolder(const std::string& parent, const std::string& prefix);
 // Removes it now, if it is there.
 void RemoveFolder();
 
-// Until the window shows, a crash that comes from a display gone away ends
-// the start with one line and exit code 1: the display's socket, "" for
-// none known.
+// Until the window shows, a crash that comes from a display gone away, or
+// from a stack too small for the start, ends the start with one line and
+// exit code 1: the program's name, the display's socket ("" for none
+// known).
 void DuringStartUp(const std::string& program, const std::string& displaySocket);
 void StartUpOver();
 

@@ -2,7 +2,11 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -117,9 +121,68 @@ void SetOverrideRedirect(const QWindow& window, bool on) {
                                XCB_CW_OVERRIDE_REDIRECT, &value);
 }
 
+// Ends a loop when the answer to a selection request of the requestor's
+// comes.
+class TAnswerWait : public QAbstractNativeEventFilter {
+ public:
+  TAnswerWait(xcb_window_t requestor, QEventLoop& loop) : requestor_(requestor), loop_(loop) {}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY) return false;
+    if (reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor != requestor_)
+      return false;
+    loop_.quit();
+    return true;
+  }
+
+ private:
+  xcb_window_t requestor_;
+  QEventLoop& loop_;
+};
+
+// freedesktop.org's clipboard manager protocol: the manager is asked to
+// save the clipboard (SAVE_TARGETS, no list: every target), takes what it
+// wants from the program, and answers. The program's loop answers its
+// requests meanwhile.
+void AskManagerToSave(xcb_connection_t* connection, xcb_atom_t manager,
+                      std::chrono::milliseconds patience) {
+  const xcb_window_t requestor = xcb_generate_id(connection);
+  xcb_create_window(connection, XCB_COPY_FROM_PARENT, requestor, Root(connection), 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+  QEventLoop loop;
+  TAnswerWait wait(requestor, loop);
+  qGuiApp->installNativeEventFilter(&wait);
+  xcb_convert_selection(connection, requestor, manager, Atom(connection, "SAVE_TARGETS"),
+                        Atom(connection, "VELMORA_SAVED"), XCB_CURRENT_TIME);
+  xcb_flush(connection);
+  QTimer::singleShot(patience, &loop, &QEventLoop::quit);
+  loop.exec();
+  qGuiApp->removeNativeEventFilter(&wait);
+  xcb_destroy_window(connection, requestor);
+  xcb_flush(connection);
+}
+
 }  // namespace
 
 namespace TX11 {
+
+void HandClipboardToManager(std::chrono::milliseconds patience) {
+  xcb_connection_t* connection = Connection();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!connection || !clipboard) return;
+  if (clipboard->ownsClipboard()) {
+    const xcb_atom_t manager = Atom(connection, "CLIPBOARD_MANAGER");
+    const auto owner = Own(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, manager), nullptr));
+    if (owner && owner->owner != XCB_WINDOW_NONE) AskManagerToSave(connection, manager, patience);
+  }
+  // Owning neither, Qt does not ask the manager again as it ends.
+  for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection})
+    if (mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection())
+      clipboard->clear(mode);
+}
 
 std::optional<QMargins> ExpectedFrame() {
   xcb_connection_t* connection = Connection();

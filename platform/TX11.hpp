@@ -1,7 +1,8 @@
 // What the window needs of X11 that Qt's public interface does not give:
 // the frame the window manager will put around a window, known before the
-// window is mapped, and the icon name older task bars read. Elsewhere
-// than on X11 each call does nothing.
+// window is mapped, the icon name older task bars read, and the clipboard
+// handed to a clipboard manager in a bounded time. Elsewhere than on X11
+// each call does nothing.
 // When to ask, and what size to make the window of the answer, is the
 // form's (TForm).
 #pragma once
@@ -9,6 +10,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 class QWindow;
@@ -53,5 +55,11 @@ void DropSizeSteps(const QWindow& window);
 
 // WM_ICON_NAME, beside the _NET_WM_ICON_NAME that Qt writes.
 void SetIconName(const QWindow& window, const QString& name);
+
+// As the program ends: what it copied is offered to the clipboard manager,
+// where one runs, which has `patience` to save it; then the program gives
+// up its selections. (Qt's own offer, as the application object goes,
+// waits up to 5 s for a manager that does not answer.)
+void HandClipboardToManager(std::chrono::milliseconds patience);
 
 }  // namespace TX11

@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FeeLibrary.hpp"
+#include "Fee.hpp"
+#include "Schedule.hpp"
 
 struct TFeeTableRow {
   int Count;

@@ -98,7 +98,10 @@ int TApplication::Run() {
     TX11::SetIconName(*main.windowHandle(), Title());
   }
   TStartUp::Running();
-  return exec();
+  const int status = exec();
+  // A short while for a clipboard manager to save what was copied.
+  TX11::HandClipboardToManager(std::chrono::milliseconds(400));
+  return status;
 }
 
 bool TApplication::event(QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <optional>
@@ -185,6 +186,7 @@ void TForm::Place(QMargins frame) {
   resize(scaled.size());
   move(scaled.topLeft());
   asked_ = device;
+  own_ = scaled.size();
 }
 
 void TForm::SetActiveControl(TControl* control) {
@@ -233,6 +235,8 @@ void TForm::MakeInItsPlace() {
   // Elsewhere than on X11 the platform knows its frame once the window
   // exists: it draws it itself (Wayland), or it has a fixed one.
   if (!frame) PlaceInsideDecoration();
+  setMaximumSize(Largest());
+  windowHandle()->installEventFilter(this);
   // At a fractional scale Qt's units reach only some device pixels: the
   // exact rectangle is given to the native window itself before it is
   // mapped, so that the size hints the window manager reads say it too.
@@ -257,6 +261,22 @@ void TForm::showEvent(QShowEvent* event) {
   Client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
   if (activeControl_ && !focusWidget()) activeControl_->setFocus(Qt::OtherFocusReason);
   QScrollArea::showEvent(event);
+}
+
+QSize TForm::Largest() const {
+  const QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
+  return screen ? screen->virtualSize().expandedTo(own_) : own_;
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  // The window's backing store is as large as the controls' client area,
+  // four bytes a pixel: 32767 x 32767 would be 4 GiB.
+  if (watched == windowHandle() && event->type() == QEvent::Resize) {
+    const QSize size = static_cast<QResizeEvent*>(event)->size();
+    const QSize largest = Largest();
+    if (size.width() > largest.width() || size.height() > largest.height()) return true;
+  }
+  return QScrollArea::eventFilter(watched, event);
 }
 
 bool TForm::event(QEvent* event) {

@@ -4,7 +4,10 @@
 // outer frame at the place and size it is given: the window manager tells
 // the frame before the window is mapped, and nothing moves or resizes the
 // window after. Whatever size the window manager then gives, the window
-// takes it.
+// takes it, up to the size of all screens together (or its own, where that
+// is larger), which it also asks for as its largest: a larger one, which
+// any X client can make the window manager give, leaves the controls and
+// what is painted at their last size.
 // The client area itself never takes the focus.
 // A window may be built from its description (formlayout): its caption,
 // place, size and font, then each control made by its kind, in the order
@@ -78,6 +81,7 @@ class TForm : public QScrollArea, public TControl {
   void DoCreate();
 
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -93,9 +97,12 @@ class TForm : public QScrollArea, public TControl {
   void Place(QMargins frame);
   // The same with the frame the platform draws, where it tells it.
   void PlaceInsideDecoration();
+  // The largest client area the window takes, in Qt's units.
+  QSize Largest() const;
 
   TBounds outer_{};
   QRect asked_;                // in device pixels: the frame's corner, the client's size
+  QSize own_;                  // the client's size it asked for, in Qt's units
   bool placePending_ = false;  // the window is yet to be made in its place
   QWidget* activeControl_ = nullptr;
   formlayout::TFormLayout layout_;

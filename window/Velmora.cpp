@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "FeeLibrary.hpp"
+#include "Fee.hpp"
 #include "FormatSettings.hpp"
+#include "NumberText.hpp"
 #include "Pictures.hpp"
+#include "Schedule.hpp"
 #include "TAccessible.hpp"
 #include "TApplication.hpp"
 

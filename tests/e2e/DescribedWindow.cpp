@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "DescribedButtonPicture.hpp"
+#include "FeeLibrary.hpp"
 #include "FeeTableFile.hpp"
 #include "FormLayout.hpp"
 

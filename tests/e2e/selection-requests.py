@@ -3,8 +3,10 @@
 requests first, each a row: what the requestor's list property holds, and
 whether the owner must refuse (a SelectionNotify without a property) or
 answer. A sound request for the text comes after each malformed one, so a
-request that broke the owner shows at once. Prints one line per failed row;
+request that broke the owner shows at once. Then a list that other clients
+write while the owner reads it. Prints one line per failed row;
 the exit status is the result."""
+import multiprocessing
 import sys
 import time
 
@@ -36,9 +38,10 @@ def wait_for_owner():
     sys.exit("nobody owns PRIMARY")
 
 
-def answer(target, prop):
-    """Asks for PRIMARY as `target` into `prop`; the SelectionNotify's property, or None for none in time."""
-    window.convert_selection(Xatom.PRIMARY, target, prop, X.CurrentTime)
+def answer(target, prop, requestor=window):
+    """Asks for PRIMARY as `target` into `prop` of `requestor`; the SelectionNotify's property, or
+    None for none in time."""
+    requestor.convert_selection(Xatom.PRIMARY, target, prop, X.CurrentTime)
     conn.flush()
     deadline = time.monotonic() + PATIENCE
     while time.monotonic() < deadline:
@@ -114,6 +117,60 @@ for what, kind, fmt, values, target, refused in rows:
     if text_answered() != expected:
         print(f"after {what}: no sound answer any more")
         sys.exit(1)
+
+# A target the owner cannot give: its pair's property is None in the list
+# written back (ICCCM 2.6.2), the others' are converted.
+NO_SUCH, SECOND = atom("VELMORA_NO_SUCH_TARGET"), atom("VELMORA_SECOND")
+window.delete_property(SECOND)
+put_list(ATOM_PAIR, 32, [NO_SUCH, TEXT, UTF8, SECOND])
+if answer(MULTIPLE, LIST) != LIST:
+    print("a list with a target the owner cannot give: refused")
+    failed += 1
+else:
+    back = window.get_full_property(LIST, X.AnyPropertyType)
+    second = window.get_full_property(SECOND, X.AnyPropertyType)
+    if not back or list(back.value) != [NO_SUCH, X.NONE, UTF8, SECOND]:
+        print(f"a list with a target the owner cannot give: the list back is {back.value if back else None!r}")
+        failed += 1
+    if not second or second.value != expected:
+        print(f"a list with a target the owner cannot give: the text {second.value if second else None!r}")
+        failed += 1
+
+
+def flip(window_id, value):
+    """Another client that writes the list again and again, as fast as it can."""
+    other = display.Display()
+    target = other.create_resource_object("window", window_id)
+    while True:
+        for _ in range(100):
+            target.change_property(LIST, ATOM_PAIR, 32, value)
+        other.sync()
+
+
+# While other clients write the list, two as 64 atoms and one as 63 (a sound
+# list and one the owner must refuse), each request is answered or refused
+# as one list or the other, never read twice: under the sanitizers a second
+# read of the other length writes past a buffer. The requestor is a window
+# of its own, whose property changes this client does not hear of.
+SOUND = [UTF8, TEXT] * 32
+racing = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+flippers = [multiprocessing.Process(target=flip, args=(racing.id, value), daemon=True)
+            for value in (SOUND, SOUND[:-1], SOUND)]
+for flipper in flippers:
+    flipper.start()
+try:
+    deadline = time.monotonic() + 6
+    while time.monotonic() < deadline:
+        if answer(MULTIPLE, LIST, racing) is None:
+            print(f"a list that others write: no answer in {PATIENCE} s")
+            sys.exit(1)
+finally:
+    for flipper in flippers:
+        flipper.kill()
+        flipper.join()
+if text_answered() != expected:
+    print("after a list that others write: no sound answer any more")
+    failed += 1
 
 # A request no server makes, sent by a client: no requestor to answer.
 fake = event.SelectionRequest(time=X.CurrentTime, owner=owner, requestor=0, selection=Xatom.PRIMARY,

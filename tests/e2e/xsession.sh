@@ -1,6 +1,7 @@
 # A private X server with a window manager, for tests and measurements that
 # drive the program as a person would. Source it, then call start_x_session
-# [with-wm] [WIDTHxHEIGHT] (with-wm: openbox), and start_window_manager NAME
+# [with-wm] [WIDTHxHEIGHT] (with-wm: openbox; XVFB_ARGS: more of Xvfb's
+# options), and start_window_manager NAME
 # for another one; or start_xwayland_session COMPOSITOR [WIDTHxHEIGHT] for a
 # Wayland compositor with its XWayland. Each sets DISPLAY and stops what it
 # started by process id on exit.
@@ -41,7 +42,8 @@ wait_for() {
 start_x_session() {
   # The server picks a free display number and writes it to the fd.
   mkfifo "$x_tmp/display"
-  Xvfb -displayfd 7 -screen 0 "${2:-1600x1000}x24" -nolisten tcp -noreset \
+  # shellcheck disable=SC2086 # XVFB_ARGS: more of the server's options
+  Xvfb -displayfd 7 -screen 0 "${2:-1600x1000}x24" -nolisten tcp -noreset ${XVFB_ARGS:-} \
     7>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
   x_pids+=($!)
   local number

@@ -1,21 +1,27 @@
 // The examples in the fee library's headers hold: each is computed again
 // from the library, so that a change of the VAT rate or the schedule that
-// makes one false fails here instead of leaving it wrong.
+// makes one false fails here instead of leaving it wrong. An example is
+// "CALL -> RESULT" in a comment, several on a line set apart by two blanks.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
-#include "FeeLibrary.hpp"
+#include "Errors.hpp"
+#include "Fee.hpp"
+#include "Schedule.hpp"
 
 namespace {
 
 #ifndef VELMORA_FEE_HEADERS
 #error "VELMORA_FEE_HEADERS names the folder of the fee library's headers"
 #endif
+
+struct Example {
+  std::string call, result;
+};
 
 // The comment lines of a header; a line that goes on with an arrow (an
 // example too long for one line) is joined to the one before.
@@ -26,7 +32,7 @@ std::vector<std::string> CommentLines(const std::string& header) {
   for (std::string line; std::getline(in, line);) {
     if (!line.starts_with("//")) continue;
     const std::size_t text = line.find_first_not_of("/ ");
-    if (!lines.empty() && text != std::string::npos && line.compare(text, 2, "->") == 0)
+    if (!lines.empty() && text != std::string::npos && line.compare(text, 3, "-> ") == 0)
       lines.back() += " " + line.substr(text);
     else
       lines.push_back(line);
@@ -34,77 +40,73 @@ std::vector<std::string> CommentLines(const std::string& header) {
   return lines;
 }
 
-// The texts of a braced list: {"30", "600.10"} -> 30, 600.10.
-std::vector<std::string> Quoted(const std::string& list) {
-  static const std::regex text("\"([^\"]*)\"");
-  std::vector<std::string> texts;
-  for (std::sregex_iterator it(list.begin(), list.end(), text), end; it != end; ++it)
-    texts.push_back((*it)[1]);
-  return texts;
-}
-
-// How many examples a line holds: one an arrow.
-int Arrows(const std::string& line) {
-  int arrows = 0;
-  for (std::size_t at = line.find("->"); at != std::string::npos; at = line.find("->", at + 2))
-    ++arrows;
-  return arrows;
-}
-
-std::vector<std::string> AsList(const fee::TFeeTexts& t) {
-  std::vector<std::string> texts;
-  for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns) texts.push_back(t.*column.Text);
-  return texts;
-}
-
-TEST(HeaderExamples, FeeHppSaysWhatTheLibraryComputes) {
-  static const std::regex texts(R"(FormatFeeTexts\(CalculateFee\((\d+)\)\) -> (\{.*\}))");
-  static const std::regex total(R"(FormatFeeTexts\(CalculateFee\((\d+)\)\)\.Total -> "([^"]*)\")");
-  static const std::regex refused(R"(CalculateFee\((\d+)\) -> throws ENoPrice)");
-  int examples = 0;
-  for (const std::string& line : CommentLines("Fee.hpp")) {
-    SCOPED_TRACE(line);
-    std::smatch m;
-    if (std::regex_search(line, m, texts)) {
-      EXPECT_EQ(Quoted(m[2]), AsList(fee::FormatFeeTexts(fee::CalculateFee(std::stoi(m[1])))));
-    } else if (std::regex_search(line, m, total)) {
-      EXPECT_EQ(m[2], fee::FormatFeeTexts(fee::CalculateFee(std::stoi(m[1]))).Total);
-    } else if (std::regex_search(line, m, refused)) {
-      EXPECT_THROW(fee::CalculateFee(std::stoi(m[1])), fee::ENoPrice);
-    } else {
-      EXPECT_EQ(Arrows(line), 0) << "an example this test cannot read";
-      continue;
+// The examples of a header's comments.
+std::vector<Example> ExamplesOf(const std::string& header) {
+  std::vector<Example> examples;
+  for (const std::string& line : CommentLines(header)) {
+    for (std::size_t arrow = line.find(" -> "); arrow != std::string::npos;
+         arrow = line.find(" -> ", arrow + 4)) {
+      const std::size_t last = line.find_last_not_of(' ', arrow);
+      const std::size_t first = line.find_last_of(' ', last) + 1;
+      const std::size_t from = arrow + 4, to = line.find("  ", from);
+      examples.push_back({line.substr(first, last - first + 1),
+                          line.substr(from, to == std::string::npos ? to : to - from)});
     }
-    ++examples;
   }
-  EXPECT_GT(examples, 0) << "Fee.hpp has no examples";
+  EXPECT_FALSE(examples.empty()) << header << " has no examples";
+  return examples;
 }
 
-TEST(HeaderExamples, ScheduleHppSaysWhatTheScheduleHolds) {
-  static const std::regex example(
-      R"((UnitPriceFor|DiscountPercentFor)\((\d+)\)\s+-> (throws ENoPrice|[0-9.]+))");
-  int examples = 0;
-  for (const std::string& line : CommentLines("Schedule.hpp")) {
-    SCOPED_TRACE(line);
-    int read = 0;
-    for (std::sregex_iterator it(line.begin(), line.end(), example), end; it != end; ++it) {
-      const std::smatch& m = *it;
-      const bool price = m[1] == "UnitPriceFor";
-      const long double count = std::stoi(m[2]);
-      const auto lookUp = [&] {
-        return price ? fee::UnitPriceFor(count) : fee::DiscountPercentFor(count);
-      };
-      if (m[3] == "throws ENoPrice") {
-        EXPECT_THROW(lookUp(), fee::ENoPrice);
-      } else {  // shown to the cent
-        EXPECT_EQ(std::llround(lookUp() * 100), std::llround(std::stold(m[3]) * 100));
-      }
-      ++read;
+// The whole number a call takes, "Name(34)" -> 34, where the call is to that name.
+bool Takes(const std::string& call, const std::string& name, long double& count) {
+  if (!call.starts_with(name + "(")) return false;
+  count = std::stoi(call.substr(name.size() + 1));
+  return true;
+}
+
+std::string Quoted(const fee::TFeeTexts& t) {
+  std::string list;
+  for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns)
+    list += (list.empty() ? "{\"" : ", \"") + t.*column.Text + "\"";
+  return list + "}";
+}
+
+// Cents as an example writes them: "21.00" and "21" alike.
+long long Cents(long double euros) {
+  return std::llround(euros * 100);
+}
+
+// Whether the library says what the example says.
+testing::AssertionResult Holds(const Example& e) {
+  long double count = 0;
+  try {
+    if (Takes(e.call, "FormatFeeTexts(CalculateFee", count)) {
+      const std::string texts = Quoted(fee::FormatFeeTexts(fee::CalculateFee(count)));
+      if (texts == e.result) return testing::AssertionSuccess();
+      return testing::AssertionFailure() << "the library gives " << texts;
     }
-    EXPECT_EQ(read, Arrows(line)) << "an example this test cannot read";
-    examples += read;
+    if (Takes(e.call, "CalculateFee", count)) {
+      fee::CalculateFee(count);
+      return testing::AssertionFailure() << "the library computes it";
+    }
+    const bool price = Takes(e.call, "UnitPriceFor", count);
+    if (price || Takes(e.call, "DiscountPercentFor", count)) {
+      const long double value = price ? fee::UnitPriceFor(count) : fee::DiscountPercentFor(count);
+      if (e.result != "throws ENoPrice" && Cents(value) == Cents(std::stold(e.result)))
+        return testing::AssertionSuccess();
+      return testing::AssertionFailure() << "the library gives " << value;
+    }
+  } catch (const fee::ENoPrice&) {
+    if (e.result == "throws ENoPrice") return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the library throws ENoPrice";
   }
-  EXPECT_GT(examples, 0) << "Schedule.hpp has no examples";
+  return testing::AssertionFailure() << "an example this test cannot read";
+}
+
+TEST(HeaderExamples, SayWhatTheLibraryComputes) {
+  for (const char* header : {"Fee.hpp", "Schedule.hpp"})
+    for (const Example& example : ExamplesOf(header))
+      EXPECT_TRUE(Holds(example)) << header << ": " << example.call << " -> " << example.result;
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "FeeLibrary.hpp"
+#include "Errors.hpp"
 #include "FormatSettings.hpp"
+#include "NumberText.hpp"
 #include "Throws.hpp"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "FeeLibrary.hpp"
+#include "Errors.hpp"
+#include "Real48.hpp"
 #include "Throws.hpp"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "FeeLibrary.hpp"
+#include "Errors.hpp"
+#include "Schedule.hpp"
 #include "Throws.hpp"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "FeeLibrary.hpp"
 #include "FeeTableFile.hpp"
 #include "TStartUp.hpp"
 #include "WindowFixture.hpp"

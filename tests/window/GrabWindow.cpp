@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "FeeLibrary.hpp"
 #include "Pictures.hpp"
 #include "TApplication.hpp"
 #include "WindowFixture.hpp"

@@ -16,7 +16,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "DescribedButtonPicture.hpp"
-#include "FeeLibrary.hpp"
+#include "Schedule.hpp"
 #include "TGrid.hpp"
 #include "TScreen.hpp"
 #include "WindowFixture.hpp"
