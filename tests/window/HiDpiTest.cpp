@@ -13,7 +13,8 @@ class HiDpiTest : public QObject {
   void theWindowScalesAsAWhole() {
     auto form = ShowWindow();
     QCOMPARE(form->devicePixelRatio(), 1.5);
-    QCOMPARE(form->frameGeometry().size(), QSize(409, 339));
+    const formlayout::TRect outer = Description().Bounds;
+    QCOMPARE(form->frameGeometry().size(), QSize(outer.Width, outer.Height));
     QVERIFY(!form->horizontalScrollBar()->isVisible());
     QVERIFY(!form->verticalScrollBar()->isVisible());
 
