@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "FeeLibrary.hpp"
-#include "FeeTableFile.hpp"
+#include "FeeTableFixture.hpp"
 #include "TStartUp.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"

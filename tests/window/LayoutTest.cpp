@@ -16,6 +16,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "DescribedButtonPicture.hpp"
+#include "FeeTableFixture.hpp"
 #include "Schedule.hpp"
 #include "TGrid.hpp"
 #include "TScreen.hpp"

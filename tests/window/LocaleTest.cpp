@@ -1,6 +1,7 @@
 // Run under a Dutch locale, whose decimal separator is a comma: the toolkit
 // reads it at start, the window makes it "." for the whole run, and a locale
 // change announced later does not undo that.
+#include "FeeTableFixture.hpp"
 #include "FormatSettings.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"

@@ -1,6 +1,6 @@
 // What the window tests share: a fresh, shown window, the colors and pixels
-// of its client area, and what the window should be: its description and
-// the fee table's texts.
+// of its client area, and what the window should be: its description (the
+// fee table's texts are FeeTableFixture's).
 #pragma once
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "FeeTableFile.hpp"
 #include "FormLayout.hpp"
 #include "QtConvert.hpp"
 #include "TColor.hpp"
@@ -24,8 +23,8 @@ inline char* QTest::toString<std::string>(const std::string& text) {
   return qstrdup(text.c_str());
 }
 
-#if !defined(VELMORA_LAYOUT) || !defined(VELMORA_FEE_TABLE)
-#error "VELMORA_LAYOUT and VELMORA_FEE_TABLE name the window's description and the fee table"
+#ifndef VELMORA_LAYOUT
+#error "VELMORA_LAYOUT names the window's description"
 #endif
 
 // The window's description, read from its file.
@@ -41,12 +40,6 @@ inline QRect Bounds(std::string_view control) {
 
 inline QString Text(std::string_view control) {
   return QString::fromStdString(Description().Control(control).Text);
-}
-
-// The fee table's row of a count, read from its data file.
-inline const fee::TFeeTexts& Row(int count) {
-  static const std::vector<TFeeTableRow> rows = ReadFeeTable(VELMORA_FEE_TABLE);
-  return rows.at(count - fee::kFirstCount).Texts;
 }
 
 // The count the window opens with.
@@ -131,17 +124,12 @@ inline QStringList FieldTexts(const TForm1& f) {
   return texts;
 }
 
-// A row of the fee table in the same order.
-inline QStringList InFieldOrder(const fee::TFeeTexts& row) {
-  QStringList texts;
-  for (const formlayout::TFocusLine& field : Description().Focus)
-    if (!field.Shows.empty()) texts << QString::fromStdString(fee::TextOf(row, field.Shows));
-  return texts;
-}
-
 // What every field shows after a change of the count.
 inline QStringList Blank() {
-  return QStringList(InFieldOrder(Row(OpeningCount())).size(), QStringLiteral(" "));
+  QStringList blank;
+  for (const formlayout::TFocusLine& field : Description().Focus)
+    if (!field.Shows.empty()) blank << QStringLiteral(" ");
+  return blank;
 }
 
 // The result fields, in the focus order.
