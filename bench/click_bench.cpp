@@ -2,6 +2,8 @@
 // six fields painted again (on the offscreen platform, into the backing store).
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Pictures.hpp"
 #include "TApplication.hpp"
@@ -22,18 +24,21 @@ class ClickBench : public QObject {
   void cleanupTestCase() { form.reset(); }
 
   void handler() {
+    // The window opens with the texts of its count, which a click writes again.
+    const std::string opening = form->Edit4->Text();
     QBENCHMARK {
       form->Button2Click(form->SpeedButton1);
     }
-    QCOMPARE(form->Edit4->Text(), "508.28");
+    QVERIFY(form->Edit4->Text() == opening);
   }
 
   void handlerAndRepaint() {
+    std::vector<TEdit*> fields;
+    for (const formlayout::TFocusLine& field : form->Layout().InWritingOrder())
+      fields.push_back(form->Control<TEdit>(field.Control));
     QBENCHMARK {
       form->Button2Click(form->SpeedButton1);
-      for (TEdit* field :
-           {form->Edit6, form->Edit5, form->Edit3, form->Edit2, form->Edit4, form->Edit1})
-        field->repaint();
+      for (TEdit* field : fields) field->repaint();
     }
   }
 };

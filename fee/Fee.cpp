@@ -1,6 +1,7 @@
 #include "Fee.hpp"
 
 #include <limits>
+#include <stdexcept>
 
 #include "NumberText.hpp"
 #include "Schedule.hpp"
@@ -37,9 +38,17 @@ TFeeBreakdown CalculateFee(long double count) {
 }
 
 TFeeTexts FormatFeeTexts(const TFeeBreakdown& b) {
-  return {FormatPercent(b.DiscountPercent), FormatAmount(b.CostWithoutDiscount),
-          FormatAmount(b.DiscountAmount),   FormatAmount(b.CostWithDiscount),
-          FormatAmount(b.VatAmount),        FormatAmount(b.Total)};
+  TFeeTexts texts;
+  for (const TFeeTextColumn& column : kFeeTextColumns)
+    texts.*column.Text =
+        column.Percent ? FormatPercent(b.*column.Value) : FormatAmount(b.*column.Value);
+  return texts;
+}
+
+const std::string& TextOf(const TFeeTexts& texts, std::string_view name) {
+  for (const TFeeTextColumn& column : kFeeTextColumns)
+    if (column.Name == name) return texts.*column.Text;
+  throw std::invalid_argument("no fee text named " + std::string(name));
 }
 
 }  // namespace fee

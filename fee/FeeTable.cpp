@@ -1,6 +1,6 @@
-// Prints the six texts for every count the window offers, one count a line.
-// A table that could not be written whole (a full disk, a reader gone) is
-// said on standard error, with exit code 1.
+// Prints the texts for every count the window offers, one count a line,
+// under the names of their columns. A table that could not be written whole
+// (a full disk, a reader gone) is said on standard error, with exit code 1.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,13 +12,16 @@ int main() {
   // A closed pipe fails the write, as any other reason does, rather than end
   // the process without a word.
   std::signal(SIGPIPE, SIG_IGN);
-  std::printf("%5s %5s %10s %10s %10s %10s %10s\n", "count", "disc%", "without", "discount", "with",
-              "vat", "total");
+  std::printf("%5s", "Count");
+  for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns)
+    std::printf(" %*s", column.Percent ? 5 : 10, column.Name.data());
+  std::printf("\n");
   for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count) {
     const fee::TFeeTexts t = fee::FormatFeeTexts(fee::CalculateFee(count));
-    std::printf("%5d %5s %10s %10s %10s %10s %10s\n", count, t.DiscountPercent.c_str(),
-                t.CostWithoutDiscount.c_str(), t.DiscountAmount.c_str(), t.CostWithDiscount.c_str(),
-                t.VatAmount.c_str(), t.Total.c_str());
+    std::printf("%5d", count);
+    for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns)
+      std::printf(" %*s", column.Percent ? 5 : 10, (t.*column.Text).c_str());
+    std::printf("\n");
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "velmora-fees: cannot write the table: %s\n", std::strerror(errno));

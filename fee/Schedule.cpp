@@ -20,7 +20,7 @@ constexpr PriceRange kPriceRanges[] = {
     {0, 0}, {5, 2500}, {10, 2200}, {15, 2100}, {20, 1985}, {25, 1985},
 };
 
-// Whole counts 26 to 34, one price each.
+// Whole counts from 26 to the last, one price each.
 constexpr int kFirstWholeCount = 26;
 constexpr int kWholeCountCents[] = {1985, 1940, 1900, 1870, 1810, 1790, 1765, 1765, 1765};
 
@@ -47,6 +47,9 @@ long double Price(int cents) {
 }
 
 }  // namespace
+
+const int kFirstCount = 5;
+const int kLastCount = kFirstWholeCount + static_cast<int>(std::size(kWholeCountCents)) - 1;
 
 long double UnitPriceFor(long double count) {
   if (std::isnan(count)) NoPrice(count);

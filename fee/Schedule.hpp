@@ -5,19 +5,21 @@
 //   UnitPriceFor(15)  -> 21.00    DiscountPercentFor(15) -> 5
 //   UnitPriceFor(34)  -> 17.65    DiscountPercentFor(34) -> 30
 //   UnitPriceFor(0)   -> 0        DiscountPercentFor(100) -> 30
-//   UnitPriceFor(35)  -> throws ENoPrice
+//   UnitPriceFor(1000) -> throws ENoPrice
 #pragma once
 
 #include "Real48.hpp"
 
 namespace fee {
 
-// The counts a customer can choose from; each has a price and a discount below.
-inline constexpr int kFirstCount = 5, kLastCount = 34;
+// The counts a customer can choose from, each with a price and a discount
+// below; the last is the last whole count the schedule prices.
+extern const int kFirstCount, kLastCount;
 
 // Each price is the six-byte real nearest to the decimal price. Defined for
-// every count up to 25 and for the whole counts 26 to 34; any other count
-// (above 34, a fraction between 25 and 34, NaN) throws ENoPrice.
+// every count up to 25 and for the whole counts 26 to kLastCount; any other
+// count (above kLastCount, a fraction between 25 and kLastCount, NaN) throws
+// ENoPrice.
 long double UnitPriceFor(long double count);
 
 // A whole number of percent, defined for every count but NaN (ENoPrice).

@@ -1,5 +1,6 @@
 // The fee table the tests expect, read from its data file: a header line
-// that names the columns, then one line per count from fee::kFirstCount to
+// that names the columns (the count, then the fee's texts by their names,
+// fee::kFeeTextColumns), then one line per count from fee::kFirstCount to
 // fee::kLastCount, tab separated. A line that is not so is an error that
 // names it: a damaged file fails the tests instead of thinning them.
 #pragma once
@@ -7,6 +8,7 @@
 #include <cctype>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,11 +27,13 @@ class EFeeTableError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr std::string_view kFeeTableHeader =
-    "Count\tDiscountPercent\tCostWithoutDiscount\tDiscountAmount\tCostWithDiscount\tVatAmount\t"
-    "Total";
-
 namespace fee_table_file {
+
+inline std::string Header() {
+  std::string header = "Count";
+  for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns) (header += '\t') += column.Name;
+  return header;
+}
 
 inline std::vector<std::string> SplitAtTabs(const std::string& line) {
   std::vector<std::string> fields(1);
@@ -58,17 +62,25 @@ inline bool IsAmount(std::string_view text) {
 // Parses one row; what it found wrong is thrown without the line.
 inline TFeeTableRow ParseRow(const std::string& line, int expectedCount) {
   const std::vector<std::string> f = SplitAtTabs(line);
-  if (f.size() != 7)
-    throw EFeeTableError(std::to_string(f.size()) + " fields where 7 belong: '" + line + "'");
+  const std::size_t columns = std::size(fee::kFeeTextColumns) + 1;
+  if (f.size() != columns)
+    throw EFeeTableError(std::to_string(f.size()) + " fields where " + std::to_string(columns) +
+                         " belong: '" + line + "'");
   if (!AllDigits(f[0])) throw EFeeTableError("the count '" + f[0] + "' is not a whole number");
   const int count = std::stoi(f[0]);
   if (count != expectedCount)
     throw EFeeTableError("the row of " + std::to_string(count) + " programs where that of " +
                          std::to_string(expectedCount) + " belongs");
-  if (!AllDigits(f[1])) throw EFeeTableError("the percent '" + f[1] + "' is not a whole number");
-  for (int i = 2; i < 7; ++i)
-    if (!IsAmount(f[i])) throw EFeeTableError("'" + f[i] + "' is not an amount such as 12.34");
-  return {count, {f[1], f[2], f[3], f[4], f[5], f[6]}};
+  TFeeTableRow row{count, {}};
+  for (std::size_t i = 1; i < columns; ++i) {
+    const fee::TFeeTextColumn& column = fee::kFeeTextColumns[i - 1];
+    if (column.Percent && !AllDigits(f[i]))
+      throw EFeeTableError("the percent '" + f[i] + "' is not a whole number");
+    if (!column.Percent && !IsAmount(f[i]))
+      throw EFeeTableError("'" + f[i] + "' is not an amount such as 12.34");
+    row.Texts.*column.Text = f[i];
+  }
+  return row;
 }
 
 [[noreturn]] inline void Fail(const std::string& name, int line, const std::string& what) {
@@ -81,8 +93,8 @@ inline TFeeTableRow ParseRow(const std::string& line, int expectedCount) {
 inline std::vector<TFeeTableRow> ReadFeeTable(std::istream& in, const std::string& name) {
   using namespace fee_table_file;
   std::string line;
-  if (!std::getline(in, line) || line != kFeeTableHeader)
-    Fail(name, 1, "the header is not '" + std::string(kFeeTableHeader) + "'");
+  if (!std::getline(in, line) || line != Header())
+    Fail(name, 1, "the header is not '" + Header() + "'");
   std::vector<TFeeTableRow> rows;
   int number = 1;
   while (std::getline(in, line)) {

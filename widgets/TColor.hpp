@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <string_view>
 
 enum class TColor {
   clNavy,
@@ -18,3 +19,5 @@ enum class TColor {
 };
 
 QColor ColorToRGB(TColor color);
+// The color of that name ("clNavy"); throws std::invalid_argument for another.
+TColor ColorFromName(std::string_view name);

@@ -9,13 +9,24 @@
 // any X client can make the window manager give, leaves the controls and
 // what is painted at their last size.
 // The client area itself never takes the focus.
+// A window may be built from its description (formlayout): its caption,
+// place, size and font, then each control made by its kind, in the order
+// the description gives, with its place, size, font, color, text, tool-tip
+// and pointer; the focus cycle; and what assistive technology is told of the
+// cycle's controls. The window finds its controls by name (Control).
 // The controls are the window's; the frame is the window manager's, asked
 // through TX11; the arithmetic of the outer size is TOuterBounds'.
 #pragma once
 
 #include <QScrollArea>
 #include <initializer_list>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "FormLayout.hpp"
 
 #include "TBitmap.hpp"
 #include "TBounds.hpp"
@@ -27,6 +38,22 @@ struct TFont;
 class TForm : public QScrollArea, public TControl {
  public:
   TForm();
+  // Throws std::invalid_argument where the description asks for what no
+  // control of its kind can be.
+  explicit TForm(const formlayout::TFormLayout& layout);
+
+  // The description the window was built from (empty without one).
+  const formlayout::TFormLayout& Layout() const { return layout_; }
+  // The control of that name and class; throws std::invalid_argument if the
+  // window has none.
+  template <class T>
+  T* Control(std::string_view name) const {
+    T* control = dynamic_cast<T*>(ControlNamed(name));
+    if (!control)
+      throw std::invalid_argument("the control " + std::string(name) + " is of another kind");
+    return control;
+  }
+  TControl* ControlNamed(std::string_view name) const;
 
   // The Qt parent of the window's controls, for the toolkit's own code.
   QWidget* Client() const { return widget(); }
@@ -43,6 +70,7 @@ class TForm : public QScrollArea, public TControl {
   void SetActiveControl(TControl* control);
   // The order Tab goes through the controls; after the last, the first.
   void SetTabOrder(std::initializer_list<TControl*> controls);
+  void SetTabOrder(const std::vector<TControl*>& controls);
 
   // The first show makes the window in its place.
   void setVisible(bool visible) override;
@@ -59,6 +87,11 @@ class TForm : public QScrollArea, public TControl {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The steps of building from a description.
+  void CreateControls();
+  void SetFocusCycle();
+  void NameForAssistiveTechnology();
+
   // Makes the window where its outer rectangle goes, frame included.
   void MakeInItsPlace();
   // Asks for the outer rectangle with a frame of these extents.
@@ -73,4 +106,6 @@ class TForm : public QScrollArea, public TControl {
   QSize own_;                  // the client's size it asked for, in Qt's units
   bool placePending_ = false;  // the window is yet to be made in its place
   QWidget* activeControl_ = nullptr;
+  formlayout::TFormLayout layout_;
+  std::map<std::string, TControl*, std::less<>> controls_;
 };

@@ -1,6 +1,8 @@
 #include "TScreen.hpp"
 
 #include <QPixmap>
+#include <stdexcept>
+#include <string>
 
 #include "QtConvert.hpp"
 #include "TGrid.hpp"
@@ -41,4 +43,9 @@ QCursor TScreen::Cursor(TCursor cursor) {
       return QCursor(QPixmap::fromImage(DragCursorImage()), 0, 0);
   }
   return Qt::ArrowCursor;
+}
+
+TCursor CursorFromName(std::string_view name) {
+  if (name == "crDrag") return TCursor::crDrag;
+  throw std::invalid_argument("no cursor is named " + std::string(name));
 }

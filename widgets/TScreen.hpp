@@ -6,8 +6,11 @@
 
 #include <QCursor>
 #include <QImage>
+#include <string_view>
 
 enum class TCursor { crDrag };
+// The cursor of that name ("crDrag"); throws std::invalid_argument for another.
+TCursor CursorFromName(std::string_view name);
 
 class TScreen {
  public:

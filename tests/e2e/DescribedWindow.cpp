@@ -1,6 +1,7 @@
 // The window as its description draws it, compared with what a real X
-// server shows. The expected picture is painted here from the layout table,
-// the bevel rules, the colors, the caption rows and their alignment, the
+// server shows. The expected picture is painted here from the window's
+// description (its controls, fonts and colors, read from its file), the fee
+// table's texts, the bevel rules, the caption rows and their alignment, the
 // list's look and the button's picture; nothing of the program's own painting
 // is used. Each text is compared glyph for glyph with the text drawn in the
 // face at the described place, in the described color, on the described
@@ -16,6 +17,7 @@
 // Exit status 0 when the screen shows what is described, 1 with the
 // differences on standard error.
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,6 +29,13 @@
 #include <optional>
 
 #include "DescribedButtonPicture.hpp"
+#include "FeeLibrary.hpp"
+#include "FeeTableFile.hpp"
+#include "FormLayout.hpp"
+
+#if !defined(VELMORA_LAYOUT) || !defined(VELMORA_FEE_TABLE)
+#error "VELMORA_LAYOUT and VELMORA_FEE_TABLE name the window's description and the fee table"
+#endif
 
 namespace {
 
@@ -45,11 +54,42 @@ Colors DesktopColors() {
           p.color(QPalette::HighlightedText)};
 }
 
-QFont Face(int pixels) {
-  QFont font(QStringLiteral("DejaVu Sans Condensed"));
-  font.setPixelSize(pixels);
-  font.setBold(true);
+const formlayout::TFormLayout& Description() {
+  static const formlayout::TFormLayout layout = formlayout::Read(VELMORA_LAYOUT);
+  return layout;
+}
+
+QRect Bounds(const formlayout::TControlLine& control) {
+  const formlayout::TRect& r = control.Bounds;
+  return {r.Left, r.Top, r.Width, r.Height};
+}
+
+// The face a font of the description names where it is installed, else the
+// one that stands in for the classic face.
+QFont Face(const formlayout::TFontLine& described) {
+  const QString face = QString::fromStdString(described.Face);
+  QFont font(QFontDatabase::families().contains(face) ? face
+                                                      : QStringLiteral("DejaVu Sans Condensed"));
+  font.setPixelSize(described.Height);
+  font.setBold(described.Bold);
   return font;
+}
+
+QFont Face(std::string_view name) {
+  return Face(Description().FontNamed(name));
+}
+
+// The window's own font.
+QFont Face() {
+  return Face(Description().Font);
+}
+
+QString TextOf(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+int OpeningCount() {
+  return std::stoi(Description().Selected.value().Item);
 }
 
 // A text as it is described: its line, how it stands in the line, and
@@ -140,7 +180,7 @@ class Expected {
       Fill({button.left() + 4 + row, button.top() + 6 + row, 7 - 2 * row, 1}, c_.navy);
     const QRect field(r.left() + 3, r.top() + 3, r.width() - 22, r.height() - 6);
     AddText({text,
-             Face(11),
+             Face(),
              {r.left() + 4, r.top() + 4, field.width() - 2, 13},
              Qt::AlignLeft,
              c_.navy,
@@ -241,82 +281,82 @@ QStringList Compare(const QImage& shown, const Expected& expected) {
   return faults;
 }
 
-// The window's client area as it opens: the controls fill its top-left
-// 377 x 281, and the face shows beyond them.
+// The window's client area as it opens: the controls of the description
+// from the bottom layer up, the fields with the fee table's texts of the
+// count the list opens with, the face beyond them.
 Expected OpenedWindow(QSize client, const Colors& colors, bool focusInList) {
   Expected d(client, colors);
   const QColor navy = colors.navy, face = colors.face;
-  const auto label = [&](int left, int top, const QString& caption) {
-    const QFontMetrics metrics(Face(11));
-    d.AddText({caption,
-               Face(11),
-               {left, top, metrics.horizontalAdvance(caption), metrics.height()},
-               Qt::AlignLeft,
-               navy,
-               face});
+  const formlayout::TFormLayout& w = Description();
+  const fee::TFeeTexts opening =
+      ReadFeeTable(VELMORA_FEE_TABLE).at(OpeningCount() - fee::kFirstCount).Texts;
+  const auto shown = [&](const std::string& control) {
+    for (const formlayout::TFocusLine& field : w.Focus)
+      if (field.Control == control && !field.Shows.empty())
+        return TextOf(fee::TextOf(opening, field.Shows));
+    return QString();
   };
-  const auto panel = [&](QRect r, const QString& caption, int pixels) {
-    d.Panel(r);
-    if (caption.isEmpty()) return;
-    const int line = QFontMetrics(Face(pixels)).height();
-    const int top = (1 + r.height() - 1 - line) / 2;
-    d.AddText({caption,
-               Face(pixels),
-               {r.left() + 1, r.top() + top, r.width() - 2, line},
-               Qt::AlignHCenter,
-               navy,
-               face});
+  const auto ground = [&](const std::string& color) {
+    return color == "clWhite" ? colors.white : color == "clWindow" ? colors.window : face;
   };
-  const auto field = [&](QRect r, const QString& text, QColor ground) {
-    d.Sunken(r, ground);
-    d.AddText({text,
-               Face(11),
-               {r.left() + 4, r.top() + 4, r.width() - 8, 13},
-               Qt::AlignLeft,
-               navy,
-               ground});
-  };
-  // Bottom layer first: the labels and the button on the face.
-  label(32, 240, "Uw registratiebedrag bedraagt: ");
-  label(276, 78, "Stuks ");
-  label(281, 239, "Euro incl.Btw");
-  label(56, 144, "Korting ");
-  label(184, 144, "%");
-  label(56, 120, "Kosten zonder korting");
-  label(56, 168, "Kosten met korting");
-  label(56, 192, "Btw 21%");
-  for (const int top : {120, 144, 168, 192}) label(280, top, "Euro");
-  d.Button({326, 8}, false);
-  field({224, 232, 49, 21}, "508.28", colors.white);
-  panel({16, 0, 305, 41}, "Bereken uw registratiebedrag", 16);
-  panel({16, 40, 345, 25}, "Het aantal gekozen programma's bedraagt", 11);
-  panel({0, 0, 17, 281}, "", 11);
-  panel({360, 0, 17, 281}, "", 11);
-  d.ClosedList({224, 72, 41, 21}, "34", focusInList);
-  panel({16, 208, 345, 25}, "Vul het onderstaande bedrag in op uw registratieformulier", 11);
-  field({152, 136, 25, 21}, "30", colors.window);
-  field({224, 112, 49, 21}, "600.10", colors.window);
-  field({224, 136, 49, 21}, "180.03", colors.window);
-  field({224, 160, 49, 21}, "420.07", colors.window);
-  field({224, 184, 49, 21}, "88.21", colors.window);
-  panel({16, 256, 345, 25}, "", 11);
-  panel({16, 96, 345, 17}, "Bij 34 stuks ontvangt u 30% korting ", 11);
+  for (const formlayout::TControlLine& c : w.Controls) {
+    const QRect r = Bounds(c);
+    const QString text = TextOf(c.Text);
+    const QFont font = Face(c.Font);
+    if (c.Kind == "TLabel") {
+      const QFontMetrics metrics(font);
+      d.AddText({text,
+                 font,
+                 {r.left(), r.top(), metrics.horizontalAdvance(text), metrics.height()},
+                 Qt::AlignLeft,
+                 navy,
+                 face});
+    } else if (c.Kind == "TSpeedButton") {
+      d.Button(r.topLeft(), false);
+    } else if (c.Kind == "TEdit") {
+      d.Sunken(r, ground(c.Color));
+      // One line of the face, in the middle of the field: 4 pixels in for
+      // the classic face's 13-pixel line in a 21-pixel field.
+      const int line = QFontMetrics(font).height();
+      d.AddText({shown(c.Name),
+                 font,
+                 {r.left() + 4, r.top() + (r.height() - line + 1) / 2, r.width() - 8, line},
+                 Qt::AlignLeft,
+                 navy,
+                 ground(c.Color)});
+    } else if (c.Kind == "TPanel") {
+      d.Panel(r);
+      if (text.isEmpty()) continue;
+      const int line = QFontMetrics(font).height();
+      const int top = (1 + r.height() - 1 - line) / 2;
+      d.AddText({text,
+                 font,
+                 {r.left() + 1, r.top() + top, r.width() - 2, line},
+                 Qt::AlignHCenter,
+                 navy,
+                 face});
+    } else if (c.Kind == "TComboBox") {
+      d.ClosedList(r, TextOf(w.Selected.value().Item),
+                   focusInList && w.Focus.front().Control == c.Name);
+    }
+  }
   return d;
 }
 
 // The opened list, as wide as the control: eight items of one line each in
-// a one-pixel frame of the darkest shadow, "27" to "34" with "34" chosen (in
-// the selection's colors, dotted around in the inverse of its ground), and
-// a scroll bar at the right.
+// a one-pixel frame of the darkest shadow, the opening count the last of
+// them and chosen (in the selection's colors, dotted around in the inverse
+// of its ground), and a scroll bar at the right.
 Expected OpenedList(const Colors& colors, int scrollBarWidth) {
   Expected d({41, 8 * 13 + 2}, colors);
   d.Fill({0, 0, 41, 106}, colors.darkest);
+  const int firstShown = OpeningCount() - 7;
   for (int item = 0; item < 8; ++item) {
-    const bool chosen = item == 7;
+    const bool chosen = firstShown + item == OpeningCount();
     const QColor ground = chosen ? colors.selection : colors.white;
     const QRect row(1, 1 + 13 * item, 39 - scrollBarWidth, 13);
     d.Fill(row, ground);
-    d.AddText({QString::number(27 + item), Face(11), row.adjusted(3, 0, -3, 0), Qt::AlignLeft,
+    d.AddText({QString::number(firstShown + item), Face(), row.adjusted(3, 0, -3, 0), Qt::AlignLeft,
                chosen ? colors.selectedText : colors.navy, ground});
     if (chosen) d.Dotted(row, QColor(ground.rgb() ^ 0xffffff));
   }
@@ -356,9 +396,9 @@ int CheckToolTip(QPoint pointer, const Colors& colors) {
   for (int y = 1; y < alone.height() - 1; ++y)
     for (int x = 1; x < alone.width() - 1; ++x)
       if (alone.pixelColor(x, y) != colors.infoBk) ink |= QRect(x, y, 1, 1);
-  const QString text = QStringLiteral("Berekenen");
+  const QString text = TextOf(Description().Control("SpeedButton1").Hint);
   const QRect box = InkBox(
-      {text, Face(11), {0, 0, 200, 13}, Qt::AlignLeft, colors.infoText, colors.infoBk}, {200, 13});
+      {text, Face(), {0, 0, 200, 13}, Qt::AlignLeft, colors.infoText, colors.infoBk}, {200, 13});
   QStringList faults;
   if (ink.size() != box.size())
     faults << QStringLiteral("text ink %1 x %2, \"%3\" is %4 x %5")
@@ -369,7 +409,7 @@ int CheckToolTip(QPoint pointer, const Colors& colors) {
                   .arg(box.height());
   const QRect line =
       QRect(ink.topLeft() - box.topLeft(), QSize(box.right() + 1, 13)) & QRect({}, tip.size());
-  d.AddText({text, Face(11), line, Qt::AlignLeft, colors.infoText, colors.infoBk});
+  d.AddText({text, Face(), line, Qt::AlignLeft, colors.infoText, colors.infoBk});
   return Report("tool-tip", faults + Compare(alone, d));
 }
 
@@ -392,7 +432,7 @@ std::optional<QPoint> Find(const QImage& picture, const QImage& in) {
 int CheckErrorBox(QRect client, const QString& message, const Colors& colors) {
   const QImage shown = Screen(client);
   const Text text{message + '.',
-                  Face(11),
+                  Face(),
                   {1, 1, 400, 13},
                   Qt::AlignLeft,
                   QGuiApplication::palette().color(QPalette::WindowText),
@@ -409,12 +449,8 @@ int CheckErrorBox(QRect client, const QString& message, const Colors& colors) {
 // passes; the same text a pixel aside or in another color fails, and so does
 // a wrong digit whose ink fills the same box.
 int CompareTest(const Colors& colors) {
-  const Text described{QStringLiteral("508.28"),
-                       Face(11),
-                       {4, 4, 41, 13},
-                       Qt::AlignLeft,
-                       colors.navy,
-                       colors.window};
+  const Text described{
+      QStringLiteral("508.28"), Face(), {4, 4, 41, 13}, Qt::AlignLeft, colors.navy, colors.window};
   const struct {
     const char* why;
     QString text;
@@ -475,10 +511,12 @@ int main(int argc, char** argv) {
   if (mode == "pressed") {
     Expected d({25, 25}, colors);
     d.Button({0, 0}, true);
-    return Report("pressed button", Compare(Screen({at + QPoint(326, 8), QSize(25, 25)}), d));
+    const QRect button = Bounds(Description().Control("SpeedButton1"));
+    return Report("pressed button", Compare(Screen({at + button.topLeft(), button.size()}), d));
   }
   if (mode == "list") {
-    const QImage shown = Screen({at + QPoint(224, 93), QSize(41, 106)});
+    const QRect list = Bounds(Description().Control(Description().Selected.value().Control));
+    const QImage shown = Screen({at + list.bottomLeft() + QPoint(0, 1), QSize(list.width(), 106)});
     // The scroll bar, as wide as the toolkit's, is compared by its place only:
     // no item ground there.
     const int bar = 16;
@@ -494,9 +532,16 @@ int main(int argc, char** argv) {
     return Report("opened list", faults);
   }
   if (mode == "tooltip") return CheckToolTip(at, colors);
-  if (mode == "errorbox")
-    return CheckErrorBox({at, QSize(std::atoi(argv[4]), std::atoi(argv[5]))},
-                         "'3,5' is not a valid floating point value", colors);
+  if (mode == "errorbox") {
+    // The message the fee library gives for the text the box's window offers.
+    QString message;
+    try {
+      fee::ParseCount("3,5");
+    } catch (const fee::EConvertError& error) {
+      message = QString::fromStdString(error.what());
+    }
+    return CheckErrorBox({at, QSize(std::atoi(argv[4]), std::atoi(argv[5]))}, message, colors);
+  }
   std::fprintf(stderr, "described-window: unknown mode %s\n", argv[1]);
   return 2;
 }

@@ -1,6 +1,6 @@
 """A count computed through AT-SPI alone, for a desktop that gives no pointer
 or keyboard to drive (a headless Wayland compositor): the window shows, the
-list's items choose another count and then 34 again (the fields go blank),
+list's items choose another count and then the opening one again (the fields go blank),
 the button's Press computes, and the total is read back.
 Usage: atspi-calculate.py PROCESS_ID
 """
@@ -12,9 +12,12 @@ import pyatspi
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_tree import application, text_of, walk  # noqa: E402
 from atspi_tree import wait_until as wait_briefly  # noqa: E402
+import window_layout  # noqa: E402
 
 PID = int(sys.argv[1])
-TOTAL = "Uw registratiebedrag bedraagt"
+LAYOUT = window_layout.read()
+TOTAL = next(f.name for f in LAYOUT.fields() if f.shows == "Total")
+BUTTON = LAYOUT.control("SpeedButton1").hint
 
 
 # A headless compositor's session may be slow to answer.
@@ -36,12 +39,12 @@ if not wait_until(lambda: frame.getState().contains(pyatspi.STATE_SHOWING)):
     sys.exit("FAIL: the window does not show")
 nodes = list(walk(frame))
 combo = only([n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX], "lists")
-button = only([n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Berekenen"],
+button = only([n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == BUTTON],
               "calculate buttons")
 total = only([n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT and n.name == TOTAL], "totals")
 items = {item.name: item for item in combo}
 
-for count in ["5", "34"]:
+for count in [min(items, key=int), LAYOUT.selected[1]]:
     items[count].queryAction().doAction(0)
     if not wait_until(lambda: text_of(combo) == count and text_of(total) == " "):
         sys.exit(f"FAIL: choosing {count}: the list says {text_of(combo)!r}, "

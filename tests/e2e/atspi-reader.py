@@ -5,7 +5,8 @@ the list's item action and sees the fields blank, presses the button through
 its action and reads the six texts, tries to write the total, reads the
 states after each change (collapsed or expanded, focused, read-only,
 selectable text, the selected item), and hears the focus move on Tab.
-The texts expected are the fee table's, from its data file.
+The window's facts expected are its description's, the texts the fee
+table's, from its data file.
 
 Usage: atspi-reader.py PROCESS_ID FEE_TABLE
 """
@@ -19,14 +20,19 @@ from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fee_table  # noqa: E402
+import window_layout  # noqa: E402
 from atspi_tree import application, text_of, walk, wait_until  # noqa: E402
 
 PID = int(sys.argv[1])
 TABLE = fee_table.read(sys.argv[2])
+LAYOUT = window_layout.read()
+OPENING, FIRST = int(LAYOUT.selected[1]), min(TABLE)
+LIST = LAYOUT.focus[0]
 # Each field's name and its column in the fee table.
-COLUMN = {"Korting": "DiscountPercent", "Kosten zonder korting": "CostWithoutDiscount",
-          "Korting (bedrag)": "DiscountAmount", "Kosten met korting": "CostWithDiscount",
-          "Btw 21%": "VatAmount", "Uw registratiebedrag bedraagt": "Total"}
+COLUMN = {f.name: f.shows for f in LAYOUT.fields()}
+TOTAL = next(f for f in LAYOUT.fields() if f.shows == "Total")
+LAST_WRITTEN = max(LAYOUT.fields(), key=lambda f: f.write).name
+HINT = LAYOUT.control("SpeedButton1").hint
 failures = []
 
 
@@ -48,7 +54,7 @@ frames = [w for w in app if w is not None and role(w) == pyatspi.ROLE_FRAME]
 if len(frames) != 1:
     sys.exit(f"FAIL: windows {[(role(w), w.name) for w in app]}")
 frame = frames[0]
-check("window caption", "  www.velmora.nl       Velmora        2012", frame.name)
+check("window caption", LAYOUT.caption, frame.name)
 controls = [n for n in walk(frame) if n is not frame]
 by_name = {}
 for node in controls:
@@ -75,18 +81,18 @@ for node in controls:
         print(f"  {role(node)} {node.name!r}{desc}{extra}")
 
 # The list: named by its prompt, its text the selected count, its items.
-combo = one("Het aantal gekozen programma's bedraagt", pyatspi.ROLE_COMBO_BOX)
+combo = one(LIST.name, pyatspi.ROLE_COMBO_BOX)
 if combo is not None:
-    check("list text", "34", text_of(combo))
-    check("list items", [str(n) for n in range(5, 35)], [c.name for c in combo])
+    check("list text", str(OPENING), text_of(combo))
+    check("list items", [str(n) for n in sorted(TABLE)], [c.name for c in combo])
     check("list item roles", {pyatspi.ROLE_MENU_ITEM}, {role(c) for c in combo})
     # The AT-SPI library caches nothing of a transient object: a screen
     # reader would ask the program for the focused item's every property
     # again and again.
     check("transient items", [], [c.name for c in combo if c.getState().contains(pyatspi.STATE_TRANSIENT)])
     selected = [c.name for c in combo if c.getState().contains(pyatspi.STATE_SELECTED)]
-    check("selected item", ["34"], selected)
-    check("list unit", "Stuks", combo.description)
+    check("selected item", [str(OPENING)], selected)
+    check("list unit", LIST.unit, combo.description)
     action = combo.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "ShowMenu" not in names and "Press" not in names:
@@ -95,11 +101,10 @@ if combo is not None:
         failures.append("the list is not expandable")
 
 # The captions: labels with their texts.
-heading = one("Bereken uw registratiebedrag", pyatspi.ROLE_HEADING)
-check("what the window is for", "Bereken uw registratiebedrag", frame.description)
-for caption in ["Bij 34 stuks ontvangt u 30% korting ",
-                "Vul het onderstaande bedrag in op uw registratieformulier", "Stuks ", "Euro",
-                "%", "Euro incl.Btw", "Uw registratiebedrag bedraagt: "]:
+heading = one(LAYOUT.control("Panel1").text, pyatspi.ROLE_HEADING)
+check("what the window is for", LAYOUT.control("Panel1").text, frame.description)
+for caption in {c.text for c in LAYOUT.controls
+                if c.kind in ("TLabel", "TPanel") and c.text and c.name != "Panel1"}:
     nodes = [n for n in by_name.get(caption, []) if role(n) == pyatspi.ROLE_LABEL]
     if not nodes:
         failures.append(f"no label {caption!r}")
@@ -107,17 +112,13 @@ for caption in ["Bij 34 stuks ontvangt u 30% korting ",
         failures.append(f"label text {text_of(nodes[0])!r}")
 
 # The fields: name, text, unit, the label they are labelled by.
-FIELDS = {  # name: (unit, labelled by); the opening texts are those of 34
-    "Korting": ("%", "Korting "),
-    "Kosten zonder korting": ("Euro", "Kosten zonder korting"),
-    "Korting (bedrag)": ("Euro", None),
-    "Kosten met korting": ("Euro", "Kosten met korting"),
-    "Btw 21%": ("Euro", "Btw 21%"),
-    "Uw registratiebedrag bedraagt": ("Euro incl.Btw", "Uw registratiebedrag bedraagt: "),
+FIELDS = {  # name: (unit, labelled by); the opening texts are those of the opening count
+    f.name: (f.unit, LAYOUT.control(f.named_by).text if f.named_by else None)
+    for f in LAYOUT.fields()
 }
 fields = {}
 for name, (unit, label) in FIELDS.items():
-    opening = TABLE[34][COLUMN[name]]
+    opening = TABLE[OPENING][COLUMN[name]]
     field = one(name, pyatspi.ROLE_TEXT)
     if field is None:
         continue
@@ -142,14 +143,14 @@ for name, (unit, label) in FIELDS.items():
             failures.append(f"{name}: attribute run {start}..{end} at {offset}")
             break
 
-button = one("Berekenen", pyatspi.ROLE_PUSH_BUTTON)
+button = one(HINT, pyatspi.ROLE_PUSH_BUTTON)
 if button is not None:
-    check("button description", "Berekenen", button.description)
+    check("button description", HINT, button.description)
     action = button.queryAction()
     check("button action", "Press", action.getName(0))
 
 # The total cannot be written, not even through AT-SPI.
-total = fields.get("Uw registratiebedrag bedraagt")
+total = fields.get(TOTAL.name)
 if total is not None:
     try:
         written = total.queryEditableText().setTextContents("999.99")
@@ -157,21 +158,21 @@ if total is not None:
         written = False
     check("writing the total", False, bool(written))
     time.sleep(0.3)
-    check("total after writing", TABLE[34]["Total"], text_of(total))
+    check("total after writing", TABLE[OPENING]["Total"], text_of(total))
 
-# Choosing "5" through its item's action blanks the results, as a change
-# by the user does; Press calculates for 5.
+# Choosing the first count through its item's action blanks the results, as
+# a change by the user does; Press calculates for it.
 if combo is not None and fields:
-    item = [c for c in combo if c.name == "5"][0]
+    item = [c for c in combo if c.name == str(FIRST)][0]
     item.queryAction().doAction(0)
     blank = lambda: all(text_of(f) == " " for f in fields.values())
     if not wait_until(blank):
-        failures.append("choosing 5: " + repr({n: text_of(f) for n, f in fields.items()}))
-    check("list text after choosing", "5", text_of(combo))
+        failures.append(f"choosing {FIRST}: " + repr({n: text_of(f) for n, f in fields.items()}))
+    check("list text after choosing", str(FIRST), text_of(combo))
     if button is not None:
         button.queryAction().doAction(0)
-        expected = {name: TABLE[5][column] for name, column in COLUMN.items()}
-        wait_until(lambda: text_of(fields["Btw 21%"]) != " ")
+        expected = {name: TABLE[FIRST][column] for name, column in COLUMN.items()}
+        wait_until(lambda: text_of(fields[LAST_WRITTEN]) != " ")
         check("after Press", expected, {n: text_of(f) for n, f in fields.items()})
 
 # The states a screen reader reads, after each change: the list collapsed
@@ -212,11 +213,12 @@ def press(*names):
 
 if combo is not None and fields:
     item = {c.name: c for c in combo}
-    total = fields["Uw registratiebedrag bedraagt"]
+    total = fields[TOTAL.name]
     field_states = [(f, [S.STATE_READ_ONLY, S.STATE_SELECTABLE_TEXT, S.STATE_FOCUSABLE],
                      [S.STATE_EDITABLE, S.STATE_FOCUSED]) for f in fields.values()]
     collapsed = (combo, [S.STATE_COLLAPSED, S.STATE_EXPANDABLE, S.STATE_FOCUSED], [S.STATE_EXPANDED])
-    chosen_five = [(item["5"], [S.STATE_SELECTED], []), (item["34"], [], [S.STATE_SELECTED])]
+    chosen_five = [(item[str(FIRST)], [S.STATE_SELECTED], []),
+                   (item[str(OPENING)], [], [S.STATE_SELECTED])]
     STEPS = [  # what changes, how, and the states after it
         ("after choosing 5", lambda: None, [collapsed, *field_states, *chosen_five]),
         ("the list opened", lambda: press("alt+Down"),
@@ -234,7 +236,7 @@ if combo is not None and fields:
             expect_states(what, node, present, absent)
 
 # Down in the list, then Tab, then the button's Press: the screen reader is
-# told of the item "6" taking the attention, the total taking the focus,
+# told of the item after the first taking the attention, the total taking the focus,
 # and a notification of the total; each action sends no more events than
 # the controls that changed need (two for each field's text).
 heard = []
@@ -273,14 +275,14 @@ GLib.timeout_add(3500, lambda: pyatspi.Registry.stop() or False)
 pyatspi.Registry.start()
 print("heard on Down, Tab and Press:", heard)
 print("events:", {name: len(sent) for name, sent in events.items()})
-for expected in [("focus", "6"), ("focus", "Uw registratiebedrag bedraagt"),
-                 ("notification", "Uw registratiebedrag bedraagt 159.72 Euro incl.Btw")]:
+for expected in [("focus", str(FIRST + 1)), ("focus", TOTAL.name),
+                 ("notification", f"{TOTAL.name} {TABLE[FIRST + 1]['Total']} {TOTAL.unit}")]:
     if expected not in heard:
         failures.append(f"on Down, Tab and Press: no {expected} in {heard}")
-# Down blanks six fields (two events each) and moves the attention to the
-# item (three); Press writes six fields, moves the caret and the selection
+# Down blanks the fields (two events each) and moves the attention to the
+# item (three); Press writes the fields, moves the caret and the selection
 # of the focused one, and shows a notification.
-for name, most in [("Down", 6 * 2 + 3), ("Press", 6 * 2 + 2 + 1)]:
+for name, most in [("Down", len(fields) * 2 + 3), ("Press", len(fields) * 2 + 2 + 1)]:
     if len(events.get(name, [])) > most:
         failures.append(f"{name} sent {len(events[name])} events: {events[name]}")
 

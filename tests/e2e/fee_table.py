@@ -1,6 +1,7 @@
 """The fee table the tests expect, read from its data file: a header line
-that names the columns, then one tab-separated line per count, each count one
-more than the one before. A line that is not so is an error that names it,
+that names the columns (Count, then the fee's texts by the names the window's
+description uses for them), then one tab-separated line per count, each
+count one more than the one before. A line that is not so is an error that names it,
 so that a damaged file fails the tests instead of thinning them.
 
 As a command it prints the texts of one count in the columns asked for,
@@ -11,8 +12,6 @@ Usage: fee_table.py FILE COUNT COLUMN...   (fee_table.py TABLE 19 Total -> 419.8
 import re
 import sys
 
-COLUMNS = ("Count", "DiscountPercent", "CostWithoutDiscount", "DiscountAmount",
-           "CostWithDiscount", "VatAmount", "Total")
 WHOLE = re.compile(r"[0-9]{1,9}")
 AMOUNT = re.compile(r"[0-9]{1,9}\.[0-9]{2}")  # euros as the window shows them
 
@@ -21,22 +20,22 @@ class FeeTableError(ValueError):
     pass
 
 
-def parse_row(line, expected_count):
+def parse_row(line, columns, expected_count):
     """The row's texts by column; what is wrong is raised without the line."""
     fields = line.split("\t")
-    if len(fields) != len(COLUMNS):
-        raise FeeTableError(f"{len(fields)} fields where {len(COLUMNS)} belong: {line!r}")
-    count, percent, *amounts = fields
+    if len(fields) != len(columns):
+        raise FeeTableError(f"{len(fields)} fields where {len(columns)} belong: {line!r}")
+    count, *texts = fields
     if not WHOLE.fullmatch(count):
         raise FeeTableError(f"the count {count!r} is not a whole number")
     if expected_count is not None and int(count) != expected_count:
         raise FeeTableError(f"the row of {count} programs where that of {expected_count} belongs")
-    if not WHOLE.fullmatch(percent):
-        raise FeeTableError(f"the percent {percent!r} is not a whole number")
-    for amount in amounts:
-        if not AMOUNT.fullmatch(amount):
-            raise FeeTableError(f"{amount!r} is not an amount such as 12.34")
-    return dict(zip(COLUMNS, fields))
+    for column, text in zip(columns[1:], texts):
+        percent = column.endswith("Percent")
+        if not (WHOLE if percent else AMOUNT).fullmatch(text):
+            raise FeeTableError(f"the percent {text!r} is not a whole number" if percent
+                                else f"{text!r} is not an amount such as 12.34")
+    return dict(zip(columns, fields))
 
 
 def read(path):
@@ -45,13 +44,14 @@ def read(path):
         lines = file.read().split("\n")
     if lines[-1] == "":
         lines.pop()  # the end of the last line
-    if not lines or lines[0] != "\t".join(COLUMNS):
-        raise FeeTableError(f"{path}:1: the header is not {chr(9).join(COLUMNS)!r}")
+    columns = lines[0].split("\t") if lines else []
+    if columns[:1] != ["Count"] or len(columns) < 2 or len(set(columns)) != len(columns):
+        raise FeeTableError(f"{path}:1: the header is not Count and the texts' names")
     table = {}
     for number, line in enumerate(lines[1:], start=2):
         expected = None if not table else max(table) + 1
         try:
-            row = parse_row(line, expected)
+            row = parse_row(line, columns, expected)
         except FeeTableError as error:
             raise FeeTableError(f"{path}:{number}: {error}") from None
         table[int(row["Count"])] = row
@@ -68,7 +68,7 @@ def main(argv):
         table = read(path)
     except (OSError, FeeTableError) as error:
         sys.exit(f"fee_table.py: {error}")
-    unknown = [c for c in columns if c not in COLUMNS]
+    unknown = [c for c in columns if c not in next(iter(table.values()))]
     if unknown or not count.isdigit() or int(count) not in table:
         sys.exit(f"fee_table.py: no such count or column: {count} {' '.join(columns)}")
     print(" ".join(table[int(count)][c] for c in columns))

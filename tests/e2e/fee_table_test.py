@@ -12,24 +12,37 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fee_table  # noqa: E402
 
 PATH = sys.argv.pop(1) if __name__ == "__main__" else None
-HEADER = "\t".join(fee_table.COLUMNS)
 
-# (why, line (1 is the header), its replacement (None takes it out), the error after "t:")
-DAMAGES = [
-    ("no header", 1, None, f"1: the header is not {HEADER!r}"),
-    ("a row missing", 3, None, "3: the row of 7 programs where that of 6 belongs"),
-    ("a field missing", 4, "7\t0\t154.00\t0.00\t154.00\t32.34",
-     "4: 6 fields where 7 belong: '7\\t0\\t154.00\\t0.00\\t154.00\\t32.34'"),
-    ("a decimal comma", 2, "5\t0\t125,00\t0.00\t125.00\t26.25\t151.25",
-     "2: '125,00' is not an amount such as 12.34"),
-    ("one decimal", 31, "34\t30\t600.10\t180.03\t420.07\t88.21\t508.3",
-     "31: '508.3' is not an amount such as 12.34"),
-    ("a count in words", 2, "five\t0\t125.00\t0.00\t125.00\t26.25\t151.25",
-     "2: the count 'five' is not a whole number"),
-    ("a percent sign", 12, "15\t5%\t315.00\t15.75\t299.25\t62.84\t362.09",
-     "12: the percent '5%' is not a whole number"),
-    ("an empty line at the end", 32, "", "32: 1 fields where 7 belong: ''"),
-]
+
+def damages(lines):
+    """(why, line (1 is the header), its replacement (None takes it out), the
+    error after "t:"), made of the file's own lines."""
+    last = len(lines)
+    first = int(lines[1].split("\t")[0])
+    row = [line.split("\t") for line in lines]
+    # The first amount's and the first percentage's field.
+    amount = next(i for i, name in enumerate(row[0]) if i and not name.endswith("Percent"))
+    percent = next(i for i, name in enumerate(row[0]) if name.endswith("Percent"))
+    comma = list(row[1])
+    comma[amount] = comma[amount].replace(".", ",")
+    return [
+        ("no header", 1, None, "1: the header is not Count and the texts' names"),
+        ("a row missing", 3, None,
+         f"3: the row of {first + 2} programs where that of {first + 1} belongs"),
+        ("a field missing", 4, "\t".join(row[3][:-1]),
+         f"4: {len(row[3]) - 1} fields where {len(row[3])} belong: {chr(9).join(row[3][:-1])!r}"),
+        ("a decimal comma", 2, "\t".join(comma),
+         f"2: {comma[amount]!r} is not an amount such as 12.34"),
+        ("one decimal", last, lines[-1][:-1], f"{last}: {row[-1][-1][:-1]!r} is not an amount "
+         "such as 12.34"),
+        ("a count in words", 2, "\t".join(["five"] + row[1][1:]),
+         "2: the count 'five' is not a whole number"),
+        ("a percent sign", 12, "\t".join(row[11][:percent] + [row[11][percent] + "%"]
+                                          + row[11][percent + 1:]),
+         f"12: the percent {row[11][percent] + '%'!r} is not a whole number"),
+        ("an empty line at the end", last + 1, "",
+         f"{last + 1}: 1 fields where {len(row[0])} belong: ''"),
+    ]
 
 
 class FeeTableTest(unittest.TestCase):
@@ -47,12 +60,13 @@ class FeeTableTest(unittest.TestCase):
 
     def test_the_file_reads_whole(self):
         table, _ = self.read(self.lines)
-        self.assertEqual(sorted(table), list(range(5, 35)))
-        self.assertEqual(table[19]["Total"], self.lines[15].split("\t")[-1])
+        counts = [int(line.split("\t")[0]) for line in self.lines[1:]]
+        self.assertEqual(sorted(table), counts)
+        self.assertEqual(counts, list(range(counts[0], counts[-1] + 1)))
+        self.assertEqual(table[counts[14]]["Total"], self.lines[15].split("\t")[-1])
 
     def test_a_damaged_line_is_an_error_that_names_it(self):
-        self.assertEqual(len(self.lines), 31)
-        for why, number, replacement, message in DAMAGES:
+        for why, number, replacement, message in damages(self.lines):
             with self.subTest(why):
                 lines = list(self.lines)
                 if replacement is None:

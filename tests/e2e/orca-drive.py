@@ -1,7 +1,8 @@
 """Drives the program as a blind user does with Orca, then checks what Orca
 said: the opening, the count changed with the keys of the closed list, a
 flat-review click on the calculate button and the total it announces, Tab
-to "Korting (bedrag)", and flat review of its line. Each key waits for its
+to the discount's amount, and flat review of its line. The texts Orca must
+say are the window's description's and the fee table's. Each key waits for its
 speech to reach speech-dispatcher (whose log is written at once); Orca's own
 debug log, complete once Orca has ended, is what is checked, and printed as
 the transcript.
@@ -17,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fee_table  # noqa: E402
+import window_layout  # noqa: E402
 from orca_transcript import transcript  # noqa: E402
 
 ORCA, ORCA_LOG, SPEECHD_LOG, FEE_TABLE = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
@@ -28,54 +30,71 @@ PROMPT_MS = 3000
 QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
 TAG = re.compile(r"<[^>]*>")
 
+TABLE = fee_table.read(FEE_TABLE)
 texts = {  # count: its texts, from the fee table
     str(count): dict(percent=row["DiscountPercent"], without=row["CostWithoutDiscount"],
                      discount=row["DiscountAmount"], total=row["Total"])
-    for count, row in fee_table.read(FEE_TABLE).items()}
+    for count, row in TABLE.items()}
 COUNT = "21"  # the count chosen below, and calculated
 RESULT = texts[COUNT]
+FIRST, LAST = min(TABLE), max(TABLE)
 E = re.escape
+
+# The window's texts, from its description.
+LAYOUT = window_layout.read()
+LIST = LAYOUT.focus[0]
+FIELD = {f.shows: f for f in LAYOUT.fields()}
+HEADING = LAYOUT.control("Panel1").text
+BUTTON = LAYOUT.control("SpeedButton1").hint
+
+
+def blanks(text):
+    """A text's words, whatever blanks Orca says between them."""
+    return " +".join(map(E, text.split()))
 
 # What the window says as it opens; Orca 43 says it in this order. Orca 48
 # leaves the description out of a window it presents with nothing focused
 # before, and the program's announcement of it comes after the list: Orca 48
 # handles a change of focus before an announcement that came first.
-OPENING = [r"www\.velmora\.nl +Velmora +2012 frame", r"Bereken uw registratiebedrag\b",
-           r"Het aantal gekozen programma's bedraagt,? combo box", r"combo box\W+34\b",
-           r"\bStuks\b"]
+OPENING = [blanks(LAYOUT.caption) + " frame", rf"{E(HEADING)}\b",
+           rf"{E(LIST.name)},? combo box", rf"combo box\W+{E(LAYOUT.selected[1])}\b",
+           rf"\b{E(LIST.unit)}\b"]
 # What each key must make Orca say, in order: (key or None, pattern, timed).
 # A timed line comes within PROMPT_MS of its key, and only once.
 STEPS = [(None, pattern, False) for pattern in OPENING] + [
-    ("Home", r"\b5\b", True),
-    ("Down", r"\b6\b", True),
-    ("Up", r"\b5\b", True),
-    ("End", r"\b34\b", True),
+    ("Home", rf"\b{FIRST}\b", True),
+    ("Down", rf"\b{FIRST + 1}\b", True),
+    ("Up", rf"\b{FIRST}\b", True),
+    ("End", rf"\b{LAST}\b", True),
     ("2", r"\b20\b", True),
     ("Down", rf"\b{COUNT}\b", True),
     # Flat review: the current line is the title row; along it to the
     # button, and its click announces the total.
-    ("KP_Up", r"Bereken uw registratiebedrag Berekenen", False),
-    ("KP_Right", r"\buw\b", False),
-    ("KP_Right", r"\bregistratiebedrag\b", False),
-    ("KP_Right", r"\bBerekenen\b", False),
-    ("KP_Divide", rf"Uw registratiebedrag bedraagt,? {E(RESULT['total'])} Euro incl\.Btw", False),
+    ("KP_Up", rf"{E(HEADING)} {E(BUTTON)}", False),
+    *[("KP_Right", rf"\b{E(word)}\b", False) for word in HEADING.split()[1:]],
+    ("KP_Right", rf"\b{E(BUTTON.split()[0])}\b", False),  # its first word, on the button
+    ("KP_Divide",
+     rf"{E(FIELD['Total'].name)},? {E(RESULT['total'])} {E(FIELD['Total'].unit)}", False),
     # Tab through the fields: each by its own name, its value, its unit.
-    ("Tab", r"Uw registratiebedrag bedraagt:? +read only(,| text)", False),
+    ("Tab", rf"{E(FIELD['Total'].name)}:? +read only(,| text)", False),
     (None, rf"\b{E(RESULT['total'])}\b", False),
-    (None, r"Euro incl\.Btw", False),
-    ("Tab", r"\bKorting:? +read only(,| text)", False),
+    (None, E(FIELD['Total'].unit), False),
+    ("Tab", rf"\b{E(FIELD['DiscountPercent'].name)}:? +read only(,| text)", False),
     (None, rf"\b{E(RESULT['percent'])}\b", False),
-    (None, r"%", False),
-    ("Tab", r"Kosten zonder korting:? +read only(,| text)", False),
-    ("Tab", r"Korting \(bedrag\),? +read only(,| text)", False),
+    (None, E(FIELD['DiscountPercent'].unit), False),
+    ("Tab", rf"{E(FIELD['CostWithoutDiscount'].name)}:? +read only(,| text)", False),
+    ("Tab", rf"{E(FIELD['DiscountAmount'].name)},? +read only(,| text)", False),
     (None, rf"\b{E(RESULT['discount'])}\b", False),
-    (None, r"\bEuro\b", False),
+    (None, rf"\b{E(FIELD['DiscountAmount'].unit)}\b", False),
     # Its row in flat review, in the screen's order, with the new values.
-    ("KP_Up", rf"Korting +{E(RESULT['percent'])} +% +{E(RESULT['discount'])} +Euro", False),
+    ("KP_Up", rf"{E(FIELD['DiscountPercent'].name)} +{E(RESULT['percent'])} +"
+              rf"{E(FIELD['DiscountPercent'].unit)} +{E(RESULT['discount'])} +"
+              rf"{E(FIELD['DiscountAmount'].unit)}", False),
     # The lines above it, up to the count's.
-    ("KP_Home", rf"Kosten zonder korting +{E(RESULT['without'])} +Euro", False),
-    ("KP_Home", r"Bij 34 stuks ontvangt u 30% korting", False),
-    ("KP_Home", rf"\b{COUNT} +Stuks", False),
+    ("KP_Home", rf"{E(FIELD['CostWithoutDiscount'].name)} +{E(RESULT['without'])} +"
+                rf"{E(FIELD['CostWithoutDiscount'].unit)}", False),
+    ("KP_Home", blanks(LAYOUT.control("Panel7").text), False),
+    ("KP_Home", rf"\b{COUNT} +{E(LIST.unit)}", False),
 ]
 
 

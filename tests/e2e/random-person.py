@@ -2,8 +2,9 @@
 they go: the six fields are blank, or show the texts of the count the list
 shows. Every few dozen actions the fields are copied to the clipboard and
 read; then the button is clicked, which must show one row of the fee table
-(written out here, not computed by the program's library), and the texts
-read before must have been blank or that same row.
+(its data file, not computed by the program's library), and the texts read
+before must have been blank or that same row. The fields, their order and
+the button's place are the window's description's.
 
 Usage: random-person.py WINDOW_ID SEED SECONDS
 """
@@ -15,17 +16,19 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fee_table  # noqa: E402
+import window_layout  # noqa: E402
 
 WINDOW, SEED, SECONDS, FEE_TABLE = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), sys.argv[4]
 POINTER_SETTLED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pointer-settled")
 
-# The fee table: count -> Edit4 (total), Edit1, Edit2, Edit3, Edit5, Edit6.
-FIELDS = ("Total", "DiscountPercent", "CostWithoutDiscount", "DiscountAmount", "CostWithDiscount",
-          "VatAmount")
-TABLE = {count: " ".join(row[field] for field in FIELDS)
+# The fee table: count -> the fields' texts in the focus order.
+LAYOUT = window_layout.read()
+FIELDS = LAYOUT.fields()
+TABLE = {count: " ".join(row[field.shows] for field in FIELDS)
          for count, row in fee_table.read(FEE_TABLE).items()}
 ROWS = {tuple(v.split()): k for k, v in TABLE.items()}
-BLANK = (" ",) * 6
+BLANK = (" ",) * len(FIELDS)
+FIRST_FIELD, BUTTON = LAYOUT.control(FIELDS[0].control), LAYOUT.control("SpeedButton1")
 
 rng = random.Random(SEED)
 log = []
@@ -113,18 +116,19 @@ def focused():
 def read_fields():
     x, y = origin()
 
-    def into_edit4():  # places the caret only
-        xdotool("mousemove", x + 230, y + 242, "click", 1)
+    def into_first_field():  # places the caret only
+        xdotool("mousemove", x + FIRST_FIELD.left + 6, y + FIRST_FIELD.top + 10, "click", 1)
         pointer_settled()
 
-    texts = [copy("ctrl+a", "ctrl+c", before=into_edit4)]
-    texts += [copy("Tab", "ctrl+c") for _ in range(5)]  # Edit1, Edit2, Edit3, Edit5, Edit6
+    texts = [copy("ctrl+a", "ctrl+c", before=into_first_field)]
+    texts += [copy("Tab", "ctrl+c") for _ in FIELDS[1:]]
     return tuple(texts)
 
 
 def click_button():
     x, y = origin()
-    xdotool("mousemove", x + 338, y + 20, "click", 1)
+    xdotool("mousemove", x + BUTTON.left + BUTTON.width // 2, y + BUTTON.top + BUTTON.height // 2,
+            "click", 1)
 
 
 def check():
@@ -138,7 +142,7 @@ def check():
     if before not in (BLANK, after):
         raise SystemExit(f"FAIL (seed {SEED}): the fields showed {before}, but the list's count "
                          f"gives {after} (count {ROWS[after]}); last actions: {log[-15:]}")
-    xdotool("key", "Tab")  # from Edit6 back to the list, where the keys pick counts
+    xdotool("key", "Tab")  # from the last field back to the list, where the keys pick counts
     return ROWS[after]
 
 

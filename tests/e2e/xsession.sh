@@ -269,3 +269,18 @@ copy_with() {
   done
   return 1
 }
+
+# What the window's description says, through the scripts' reader of it
+# (window_layout.py): described control SpeedButton1 -> "326 8 25 25".
+described() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/window_layout.py" \
+    "$(dirname "${BASH_SOURCE[0]}")/../../window/Velmora.layout" "$@"
+}
+
+# The middle of control $1 on the screen, the client area's corner at $2 $3:
+# "x y".
+control_middle() {
+  local left top width height
+  read -r left top width height < <(described control "$1") || return 1
+  echo "$(($2 + left + width / 2)) $(($3 + top + height / 2))"
+}

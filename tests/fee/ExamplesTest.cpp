@@ -23,13 +23,27 @@ struct Example {
   std::string call, result;
 };
 
-// The examples of a header's comments.
-std::vector<Example> ExamplesOf(const std::string& header) {
+// The comment lines of a header; a line that goes on with an arrow (an
+// example too long for one line) is joined to the one before.
+std::vector<std::string> CommentLines(const std::string& header) {
   std::ifstream in(std::string(VELMORA_FEE_HEADERS) + "/" + header);
   EXPECT_TRUE(in) << "cannot read " << header;
-  std::vector<Example> examples;
+  std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {
     if (!line.starts_with("//")) continue;
+    const std::size_t text = line.find_first_not_of("/ ");
+    if (!lines.empty() && text != std::string::npos && line.compare(text, 3, "-> ") == 0)
+      lines.back() += " " + line.substr(text);
+    else
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+// The examples of a header's comments.
+std::vector<Example> ExamplesOf(const std::string& header) {
+  std::vector<Example> examples;
+  for (const std::string& line : CommentLines(header)) {
     for (std::size_t arrow = line.find(" -> "); arrow != std::string::npos;
          arrow = line.find(" -> ", arrow + 4)) {
       const std::size_t last = line.find_last_not_of(' ', arrow);
@@ -52,9 +66,8 @@ bool Takes(const std::string& call, const std::string& name, long double& count)
 
 std::string Quoted(const fee::TFeeTexts& t) {
   std::string list;
-  for (const std::string* text : {&t.DiscountPercent, &t.CostWithoutDiscount, &t.DiscountAmount,
-                                  &t.CostWithDiscount, &t.VatAmount, &t.Total})
-    list += (list.empty() ? "{\"" : ", \"") + *text + "\"";
+  for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns)
+    list += (list.empty() ? "{\"" : ", \"") + t.*column.Text + "\"";
   return list + "}";
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@ namespace fee {
 
 // Failures show the texts, not their bytes.
 void PrintTo(const TFeeTexts& t, std::ostream* out) {
-  *out << '{' << t.DiscountPercent << ' ' << t.CostWithoutDiscount << ' ' << t.DiscountAmount << ' '
-       << t.CostWithDiscount << ' ' << t.VatAmount << ' ' << t.Total << '}';
+  *out << '{';
+  for (const TFeeTextColumn& column : kFeeTextColumns) *out << ' ' << t.*column.Text;
+  *out << " }";
 }
 
 }  // namespace fee
@@ -83,9 +85,11 @@ TEST(CalculateFee, WithinANanoEuroOfTheExactDecimalFee) {
 }
 
 // Millionths of a euro as the window shows euros: rounded to cents, half up.
-std::string EuroText(long long micros) {
-  EXPECT_NE(micros % 10'000, 5'000) << "a tie would make the rounding ambiguous";
-  const long long cents = (micros + 5'000) / 10'000;
+// An exact half cent is no tie for the window, whose value is binary and
+// lies on one side of it: there the computed value says which side.
+std::string EuroText(long long micros, long double computed) {
+  long long cents = (micros + 5'000) / 10'000;
+  if (micros % 10'000 == 5'000 && computed * 100 < cents - 0.5L) --cents;
   const long long part = cents % 100;
   return std::to_string(cents / 100) + (part < 10 ? ".0" : ".") + std::to_string(part);
 }
@@ -98,8 +102,14 @@ fee::TFeeTexts ExactTexts(int count) {
   const long long cents = std::llround(fee::UnitPriceFor(count) * 100);
   const long long percent = std::llround(fee::DiscountPercentFor(count));
   const ExactFee e = Exact(count, cents, percent);
-  return {std::to_string(percent), EuroText(e.without), EuroText(e.discount),
-          EuroText(e.with),        EuroText(e.vat),     EuroText(e.total)};
+  const fee::TFeeBreakdown b = fee::CalculateFee(count);
+  return {.UnitPrice = EuroText(cents * 10'000, b.UnitPrice),
+          .DiscountPercent = std::to_string(percent),
+          .CostWithoutDiscount = EuroText(e.without, b.CostWithoutDiscount),
+          .DiscountAmount = EuroText(e.discount, b.DiscountAmount),
+          .CostWithDiscount = EuroText(e.with, b.CostWithDiscount),
+          .VatAmount = EuroText(e.vat, b.VatAmount),
+          .Total = EuroText(e.total, b.Total)};
 }
 
 TEST(FeeTableFile, EveryRowIsTheExactFeeOfItsCount) {
@@ -109,31 +119,6 @@ TEST(FeeTableFile, EveryRowIsTheExactFeeOfItsCount) {
   }
 }
 
-// The file with one line changed, taken out or added at the end.
-struct DamagedFile {
-  const char* why;
-  int line;                 // 1 is the header
-  const char* replacement;  // nullptr takes the line out
-  std::string message;      // the file is called "t"
-};
-
-const DamagedFile kDamagedFiles[] = {
-    {"no header", 1, nullptr, "t:1: the header is not '" + std::string(kFeeTableHeader) + "'"},
-    {"a row missing", 3, nullptr, "t:3: the row of 7 programs where that of 6 belongs"},
-    {"the last row missing", 31, nullptr, "t:31: the file ends before the row of 34 programs"},
-    {"a field missing", 4, "7\t0\t154.00\t0.00\t154.00\t32.34",
-     "t:4: 6 fields where 7 belong: '7\t0\t154.00\t0.00\t154.00\t32.34'"},
-    {"a decimal comma", 2, "5\t0\t125,00\t0.00\t125.00\t26.25\t151.25",
-     "t:2: '125,00' is not an amount such as 12.34"},
-    {"one decimal", 31, "34\t30\t600.10\t180.03\t420.07\t88.21\t508.3",
-     "t:31: '508.3' is not an amount such as 12.34"},
-    {"a count in words", 2, "five\t0\t125.00\t0.00\t125.00\t26.25\t151.25",
-     "t:2: the count 'five' is not a whole number"},
-    {"a percent sign", 12, "15\t5%\t315.00\t15.75\t299.25\t62.84\t362.09",
-     "t:12: the percent '5%' is not a whole number"},
-    {"an empty line at the end", 32, "", "t:32: a line after the row of 34 programs"},
-};
-
 std::vector<std::string> FileLines() {
   std::ifstream in(VELMORA_FEE_TABLE);
   std::vector<std::string> lines;
@@ -141,14 +126,74 @@ std::vector<std::string> FileLines() {
   return lines;
 }
 
+std::string Joined(const std::vector<std::string>& fields) {
+  std::string line;
+  for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+  return line;
+}
+
+// The file with one line changed, taken out or added at the end.
+struct DamagedFile {
+  const char* why;
+  std::size_t line;                        // 1 is the header
+  std::optional<std::string> replacement;  // none takes the line out
+  std::string message;                     // the file is called "t"
+};
+
+// Each damage made of the file's own lines, so that it holds whatever the
+// schedule and the rates are.
+std::vector<DamagedFile> Damages(const std::vector<std::string>& lines) {
+  const std::size_t last = lines.size();  // the line of the last row
+  const auto at = [](std::size_t line) { return "t:" + std::to_string(line) + ": "; };
+  const auto programs = [](int count) {
+    return "the row of " + std::to_string(count) + " programs";
+  };
+  const std::size_t columns = std::size(fee::kFeeTextColumns) + 1;
+  std::vector<std::string> short4 = fee_table_file::SplitAtTabs(lines[3]);
+  short4.pop_back();
+  // The first amount's and the first percentage's field.
+  std::size_t amount = 1, percentage = 1;
+  while (fee::kFeeTextColumns[amount - 1].Percent) ++amount;
+  while (!fee::kFeeTextColumns[percentage - 1].Percent) ++percentage;
+  std::vector<std::string> comma = fee_table_file::SplitAtTabs(lines[1]);
+  comma[amount][comma[amount].find('.')] = ',';
+  std::vector<std::string> words = fee_table_file::SplitAtTabs(lines[1]);
+  words[0] = "five";
+  std::vector<std::string> percent = fee_table_file::SplitAtTabs(lines[11]);
+  percent[percentage] += '%';
+  std::vector<std::string> oneDecimal = fee_table_file::SplitAtTabs(lines[last - 1]);
+  oneDecimal.back().pop_back();
+  return {
+      {"no header", 1, std::nullopt,
+       at(1) + "the header is not '" + fee_table_file::Header() + "'"},
+      {"a row missing", 3, std::nullopt,
+       at(3) + programs(fee::kFirstCount + 2) + " where that of " +
+           std::to_string(fee::kFirstCount + 1) + " belongs"},
+      {"the last row missing", last, std::nullopt,
+       at(last) + "the file ends before " + programs(fee::kLastCount)},
+      {"a field missing", 4, Joined(short4),
+       at(4) + std::to_string(columns - 1) + " fields where " + std::to_string(columns) +
+           " belong: '" + Joined(short4) + "'"},
+      {"a decimal comma", 2, Joined(comma),
+       at(2) + "'" + comma[amount] + "' is not an amount such as 12.34"},
+      {"one decimal", last, Joined(oneDecimal),
+       at(last) + "'" + oneDecimal.back() + "' is not an amount such as 12.34"},
+      {"a count in words", 2, Joined(words), at(2) + "the count 'five' is not a whole number"},
+      {"a percent sign", 12, Joined(percent),
+       at(12) + "the percent '" + percent[percentage] + "' is not a whole number"},
+      {"an empty line at the end", last + 1, "",
+       at(last + 1) + "a line after " + programs(fee::kLastCount)},
+  };
+}
+
 std::string Damaged(std::vector<std::string> lines, const DamagedFile& damage) {
   const auto at = lines.begin() + (damage.line - 1);
   if (!damage.replacement)
     lines.erase(at);
   else if (at == lines.end())
-    lines.push_back(damage.replacement);
+    lines.push_back(*damage.replacement);
   else
-    *at = damage.replacement;
+    *at = *damage.replacement;
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
@@ -156,19 +201,22 @@ std::string Damaged(std::vector<std::string> lines, const DamagedFile& damage) {
 
 TEST(FeeTableFile, ADamagedLineIsAnErrorThatNamesIt) {
   const std::vector<std::string> lines = FileLines();
-  ASSERT_EQ(lines.size(), 31u);
-  for (const DamagedFile& damage : kDamagedFiles) {
+  const std::size_t counts = fee::kLastCount - fee::kFirstCount + 1;
+  ASSERT_EQ(lines.size(), counts + 1);
+  for (const DamagedFile& damage : Damages(lines)) {
     SCOPED_TRACE(damage.why);
     std::istringstream in(Damaged(lines, damage));
     EXPECT_TRUE(Throws<EFeeTableError>([&] { ReadFeeTable(in, "t"); }, damage.message));
   }
-  std::istringstream whole(Damaged(lines, {"unchanged", 2, lines[1].c_str(), ""}));
-  EXPECT_EQ(ReadFeeTable(whole, "t").size(), 30u);
+  std::istringstream whole(Damaged(lines, {"unchanged", 2, lines[1], ""}));
+  EXPECT_EQ(ReadFeeTable(whole, "t").size(), counts);
 }
 
 TEST(CalculateFee, CountsWithoutAPriceAreRefused) {
-  EXPECT_TRUE(Throws<fee::ENoPrice>([] { fee::CalculateFee(35); },
-                                    "The fee schedule has no price for 35 programs"));
+  const int beyond = fee::kLastCount + 1;
+  EXPECT_TRUE(Throws<fee::ENoPrice>(
+      [&] { fee::CalculateFee(beyond); },
+      "The fee schedule has no price for " + std::to_string(beyond) + " programs"));
   EXPECT_TRUE(Throws<fee::ENoPrice>([] { fee::CalculateFee(25.5L); },
                                     "The fee schedule has no price for 25.5 programs"));
 }

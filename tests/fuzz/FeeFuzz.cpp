@@ -39,7 +39,7 @@ void CheckFee(long double count) {
   try {
     b = fee::CalculateFee(count);
   } catch (const fee::ENoPrice&) {
-    return;  // above 34, or a fraction between 25 and 34: the list offers none
+    return;  // above the last count, or a fraction between 25 and it: the list offers none
   } catch (const fee::EOverflow&) {
     return;  // a count beyond the six-byte range
   } catch (const fee::EInvalidOp&) {

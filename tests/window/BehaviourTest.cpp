@@ -11,34 +11,26 @@
 #include <new>
 #include <stdexcept>
 
-#include "FeeTableFile.hpp"
+#include "FeeLibrary.hpp"
+#include "FeeTableFixture.hpp"
 #include "TStartUp.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 
 namespace {
 
-const QStringList kBlank(6, QStringLiteral(" "));
-
-#ifndef VELMORA_FEE_TABLE
-#error "VELMORA_FEE_TABLE names the fee table's data file"
-#endif
-
-// The fee table's row of a count, read from its data file.
-const fee::TFeeTexts& Row(int count) {
-  static const std::vector<TFeeTableRow> rows = ReadFeeTable(VELMORA_FEE_TABLE);
-  return rows.at(count - fee::kFirstCount).Texts;
-}
-
-// A row's texts in the order of FieldTexts, Edit1 .. Edit6.
-QStringList InFieldOrder(const fee::TFeeTexts& t) {
-  const auto q = [](const std::string& text) { return QString::fromStdString(text); };
-  return {q(t.DiscountPercent), q(t.CostWithoutDiscount), q(t.DiscountAmount),
-          q(t.Total),           q(t.CostWithDiscount),    q(t.VatAmount)};
-}
-
 std::string TotalOf(int count) {
   return Row(count).Total;
+}
+
+// The message a failed conversion of the text shows, with the box's full stop.
+QString ConversionFailure(const std::string& text) {
+  try {
+    fee::ParseCount(text);
+  } catch (const fee::EConvertError& error) {
+    return QString::fromStdString(error.what()) + '.';
+  }
+  qFatal("'%s' converts", text.c_str());
 }
 
 // What the error box showed, read while it is up, and then closed with OK.
@@ -103,32 +95,32 @@ class BehaviourTest : public QObject {
   void init() { form = ShowWindow(); }
   void cleanup() { form.reset(); }
 
-  void opensOnThirtyFourWithNothingBlanked() {
-    QCOMPARE(form->ComboBox1->ItemIndex(), 29);
-    QCOMPARE(FieldTexts(*form), InFieldOrder(Row(34)));
+  void opensOnItsCountWithNothingBlanked() {
+    QCOMPARE(form->ComboBox1->ItemIndex(), OpeningCount() - fee::kFirstCount);
+    QCOMPARE(FieldTexts(*form), InFieldOrder(Row(OpeningCount())));
     QCOMPARE(QApplication::focusWidget(), form->ComboBox1);
   }
 
   void pickingACountBlanksEveryField() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
-    QCOMPARE(form->ComboBox1->Text(), "33");
-    QCOMPARE(FieldTexts(*form), kBlank);
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(OpeningCount() - 1));
+    QCOMPARE(FieldTexts(*form), Blank());
 
     // By the mouse, in the opened list.
     Click();
     form->ComboBox1->showPopup();
     QAbstractItemView* view = form->ComboBox1->view();
     QTRY_VERIFY(view->isVisible());
-    const QModelIndex item = form->ComboBox1->model()->index(20, 0);
+    const QModelIndex item = form->ComboBox1->model()->index(1, 0);
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QCOMPARE(form->ComboBox1->Text(), "25");
-    QCOMPARE(FieldTexts(*form), kBlank);
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(fee::kFirstCount + 1));
+    QCOMPARE(FieldTexts(*form), Blank());
   }
 
   void aClickShowsTheTextsOfTheSelectedCount_data() {
     QTest::addColumn<int>("count");
-    QTest::addColumn<QStringList>("texts");  // Edit1 .. Edit6
+    QTest::addColumn<QStringList>("texts");  // in the focus order
     for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
       QTest::newRow(QByteArray::number(count)) << count << InFieldOrder(Row(count));
   }
@@ -151,26 +143,26 @@ class BehaviourTest : public QObject {
   void goingBackToTheFormerCountStaysBlankUntilAClick() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(form->ComboBox1->Text(), "34");
-    QCOMPARE(FieldTexts(*form), kBlank);
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(OpeningCount()));
+    QCOMPARE(FieldTexts(*form), Blank());
     Click();
-    QCOMPARE(form->Edit4->Text(), TotalOf(34));
+    QCOMPARE(form->Edit4->Text(), TotalOf(OpeningCount()));
   }
 
   void onlyALeftClickReleasedOverTheButtonCalculates() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::RightButton, {}, {12, 12});
     QTest::mouseClick(form->SpeedButton1, Qt::MiddleButton, {}, {12, 12});
-    QCOMPARE(FieldTexts(*form), kBlank);
+    QCOMPARE(FieldTexts(*form), Blank());
     // Pressed over it, released elsewhere: no click, and it shows unpressed.
     QTest::mousePress(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
     QVERIFY(form->SpeedButton1->isDown());
     QTest::mouseMove(form->SpeedButton1, {40, 40});
     QTest::mouseRelease(form->SpeedButton1, Qt::LeftButton, {}, {40, 40});
     QVERIFY(!form->SpeedButton1->isDown());
-    QCOMPARE(FieldTexts(*form), kBlank);
+    QCOMPARE(FieldTexts(*form), Blank());
     Click();
-    QCOMPARE(form->Edit4->Text(), TotalOf(33));
+    QCOMPARE(form->Edit4->Text(), TotalOf(OpeningCount() - 1));
   }
 
   void noKeyCalculates() {
@@ -178,9 +170,7 @@ class BehaviourTest : public QObject {
     const QList<Qt::Key> keys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
                                  Qt::Key_B,      Qt::Key_F1,    Qt::Key_Escape};
     QList<QWidget*> targets = {form->SpeedButton1, form.get(), form->Client()};
-    for (TEdit* field :
-         {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6})
-      targets << field;
+    for (TEdit* field : Fields(*form)) targets << field;
     for (QWidget* target : targets)
       for (Qt::Key key : keys) {
         QTest::keyClick(target, key);
@@ -190,7 +180,7 @@ class BehaviourTest : public QObject {
     QTest::keyClick(form->ComboBox1, Qt::Key_Space);
     QTest::keyClick(form->ComboBox1, Qt::Key_Escape);
     QCOMPARE(form->SpeedButton1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(FieldTexts(*form), kBlank);
+    QCOMPARE(FieldTexts(*form), Blank());
   }
 
   void titleComesFromTheProgramFile_data() {
@@ -230,18 +220,18 @@ class BehaviourTest : public QObject {
     BoxSeen seen;
     BoxAnswerer answer(seen);
     Click();
-    QCOMPARE(seen.text, "'3,5' is not a valid floating point value.");
+    QCOMPARE(seen.text, ConversionFailure("3,5"));
     QCOMPARE(seen.caption, TApplication::Instance()->Title());
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, 1);
     QVERIFY(seen.applicationModal);
-    QCOMPARE(FieldTexts(*form), kBlank);  // stopped before writing anything
+    QCOMPARE(FieldTexts(*form), Blank());  // stopped before writing anything
     QVERIFY(!form->SpeedButton1->isDown());
     QTRY_COMPARE(QApplication::activeWindow(), form.get());
 
-    PickWithKeys(5);
+    PickWithKeys(fee::kFirstCount);
     Click();
-    QCOMPARE(form->Edit4->Text(), TotalOf(5));
+    QCOMPARE(form->Edit4->Text(), TotalOf(fee::kFirstCount));
   }
 
   void outOfMemoryInAHandlerIsReportedSo() {
@@ -254,7 +244,7 @@ class BehaviourTest : public QObject {
     Click();
     QCOMPARE(seen.text, "Out of memory.");
     QCOMPARE(form->Edit6->Text(), "1.00");
-    QCOMPARE(form->Edit5->Text(), Row(34).CostWithDiscount);
+    QCOMPARE(form->Edit5->Text(), Row(OpeningCount()).CostWithDiscount);
     QVERIFY(!form->SpeedButton1->isDown());
   }
 
@@ -300,7 +290,7 @@ class BehaviourTest : public QObject {
     BoxAnswerer answer(seen);
     Click();
     QCOMPARE(seen.text, "List index out of bounds (-1).");
-    QCOMPARE(form->Edit4->Text(), TotalOf(34));
+    QCOMPARE(form->Edit4->Text(), TotalOf(OpeningCount()));
   }
 
   void aFailedCreationStillOpensTheWindow() {
@@ -316,14 +306,15 @@ class BehaviourTest : public QObject {
   // (tests/e2e/tooltip-test).
   void theButtonAloneHasATooltipAfterHalfASecond() {
     QCOMPARE(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
-    QCOMPARE(form->SpeedButton1->Hint(), "Berekenen");
+    const QString hint = QString::fromStdString(Description().Control("SpeedButton1").Hint);
+    QCOMPARE(QString::fromStdString(form->SpeedButton1->Hint()), hint);
     for (QWidget* other : form->Client()->findChildren<QWidget*>())
       if (other != form->SpeedButton1) QVERIFY(other->toolTip().isEmpty());
 
     // Resting on the button brings it up.
     QTest::mouseMove(form->SpeedButton1, {12, 12});
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
-    QCOMPARE(QToolTip::text(), "Berekenen");
+    QCOMPARE(QToolTip::text(), hint);
 
     // It stays up twenty seconds, not Qt's ten or the toolkit's default: the
     // tool-tip's timer is armed so.

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "FeeLibrary.hpp"
 #include "Pictures.hpp"
 #include "TApplication.hpp"
 #include "WindowFixture.hpp"
@@ -29,8 +30,14 @@ int main(int argc, char** argv) {
   const QImage list = view->window()->grab().toImage();
   form->ComboBox1->hidePopup();
 
-  QMessageBox box(QMessageBox::Critical, application.Title(),
-                  "'3,5' is not a valid floating point value.", QMessageBox::Ok);
+  // The box of a failed conversion, with the message the fee library gives.
+  QString failure;
+  try {
+    fee::ParseCount("3,5");
+  } catch (const fee::EConvertError& error) {
+    failure = QString::fromStdString(error.what()) + '.';
+  }
+  QMessageBox box(QMessageBox::Critical, application.Title(), failure, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   const QImage message = box.grab().toImage();
 

@@ -13,18 +13,22 @@ class HiDpiTest : public QObject {
   void theWindowScalesAsAWhole() {
     auto form = ShowWindow();
     QCOMPARE(form->devicePixelRatio(), 1.5);
-    QCOMPARE(form->frameGeometry().size(), QSize(409, 339));
+    const formlayout::TRect outer = Description().Bounds;
+    QCOMPARE(form->frameGeometry().size(), QSize(outer.Width, outer.Height));
     QVERIFY(!form->horizontalScrollBar()->isVisible());
     QVERIFY(!form->verticalScrollBar()->isVisible());
 
     const QImage image = Grab(*form);
     QCOMPARE(image.size(), form->Client()->size() * 1.5);
-    QCOMPARE(form->Edit2->geometry(), QRect(224, 112, 49, 21));
+    QCOMPARE(form->Edit2->geometry(), Bounds("Edit2"));
 
     // Panel2's bevel and the button's picture land on their scaled places.
-    QCOMPARE(At(image, 100, 40), Color(TColor::clBtnHighlight));
-    QCOMPARE(At(image, 100, 64), Color(TColor::clBtnShadow));
-    QCOMPARE(QColor(image.pixel(qRound((326 + 4 + 4.5) * 1.5), qRound((8 + 4 + 1.5) * 1.5))),
+    const QRect panel = Bounds("Panel2"), button = Bounds("SpeedButton1");
+    QCOMPARE(At(image, panel.center().x(), panel.top()), Color(TColor::clBtnHighlight));
+    QCOMPARE(At(image, panel.center().x(), panel.bottom()), Color(TColor::clBtnShadow));
+    // The picture's row 1, column 4: green.
+    QCOMPARE(QColor(image.pixel(qRound((button.left() + 4 + 4.5) * 1.5),
+                                qRound((button.top() + 4 + 1.5) * 1.5))),
              QColor(0, 255, 0));
   }
 };

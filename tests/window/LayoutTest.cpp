@@ -16,6 +16,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "DescribedButtonPicture.hpp"
+#include "FeeTableFixture.hpp"
 #include "Schedule.hpp"
 #include "TFont.hpp"
 #include "TGrid.hpp"
@@ -37,13 +38,40 @@ class LayoutTest : public QObject {
  private:
   std::unique_ptr<TForm1> form;
 
+  // The family a font got, without the foundry that Qt names beside a
+  // family several foundries make ("URW Gothic [UKWN]").
+  static QString Family(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    return family.left(family.indexOf(QStringLiteral(" [")));
+  }
+
+  static bool IsOfKind(const QWidget* control, const std::string& kind) {
+    if (kind == "TLabel") return dynamic_cast<const TLabel*>(control);
+    if (kind == "TPanel") return dynamic_cast<const TPanel*>(control);
+    if (kind == "TEdit") return dynamic_cast<const TEdit*>(control);
+    if (kind == "TComboBox") return dynamic_cast<const TComboBox*>(control);
+    if (kind == "TSpeedButton") return dynamic_cast<const TSpeedButton*>(control);
+    return false;
+  }
+
+  // The extent of the controls: the client area that shows them all.
+  static QSize Extent() {
+    QRect extent;
+    for (const formlayout::TControlLine& line : Description().Controls) extent |= Bounds(line.Name);
+    return {extent.right() + 1, extent.bottom() + 1};
+  }
+
   // Colors of the face's rows or columns where a caption's text shows.
-  static QList<int> InkRows(const QImage& image, QRect inner) {
+  // Pixels of the controls in covered are left out.
+  static QList<int> InkRows(const QImage& image, QRect inner, const QList<QRect>& covered = {}) {
     QList<int> rows;
     const QColor face = Color(TColor::clBtnFace);
+    const auto hidden = [&](int x, int y) {
+      return std::any_of(covered.begin(), covered.end(), [&](QRect r) { return r.contains(x, y); });
+    };
     for (int y = inner.top(); y <= inner.bottom(); ++y)
       for (int x = inner.left(); x <= inner.right(); ++x)
-        if (At(image, x, y) != face) {
+        if (!hidden(x, y) && At(image, x, y) != face) {
           rows << y;
           break;
         }
@@ -54,99 +82,81 @@ class LayoutTest : public QObject {
   void init() { form = ShowWindow(); }
   void cleanup() { form.reset(); }
 
-  void captionHasItsBlankRuns() {
-    static const QRegularExpression caption(R"(^  www\.[a-z]+\.nl {7}Velmora {8}2012$)");
-    QVERIFY2(caption.match(form->windowTitle()).hasMatch(), qPrintable(form->windowTitle()));
+  void theCaptionIsTheDescribedOne() {
+    QCOMPARE(form->windowTitle(), QString::fromStdString(Description().Caption));
   }
 
   void controlsStandWhereTheLayoutSays() {
-    const struct {
-      const char* name;
-      QWidget* control;
-      QRect place;
-    } rows[] = {
-        {"Panel1", form->Panel1, {16, 0, 305, 41}},
-        {"Panel2", form->Panel2, {16, 40, 345, 25}},
-        {"Panel3", form->Panel3, {0, 0, 17, 281}},
-        {"Panel4", form->Panel4, {360, 0, 17, 281}},
-        {"Panel5", form->Panel5, {16, 208, 345, 25}},
-        {"Panel6", form->Panel6, {16, 256, 345, 25}},
-        {"Panel7", form->Panel7, {16, 96, 345, 17}},
-        {"ComboBox1", form->ComboBox1, {224, 72, 41, 21}},
-        {"Edit1", form->Edit1, {152, 136, 25, 21}},
-        {"Edit2", form->Edit2, {224, 112, 49, 21}},
-        {"Edit3", form->Edit3, {224, 136, 49, 21}},
-        {"Edit4", form->Edit4, {224, 232, 49, 21}},
-        {"Edit5", form->Edit5, {224, 160, 49, 21}},
-        {"Edit6", form->Edit6, {224, 184, 49, 21}},
-        {"SpeedButton1", form->SpeedButton1, {326, 8, 25, 25}},
-    };
-    for (const auto& row : rows)
-      QVERIFY2(row.control->geometry() == row.place,
+    // Every control of the description, of its kind, at its place and size;
+    // a label keeps its place and is one line of its font high.
+    for (const formlayout::TControlLine& line : Description().Controls) {
+      const QWidget* control = form->ControlNamed(line.Name)->Widget();
+      const QRect shown = control->geometry();
+      const QRect described = Bounds(line.Name);
+      const bool label = line.Kind == "TLabel";
+      QVERIFY2(label ? shown.topLeft() == described.topLeft() &&
+                           shown.height() == control->fontMetrics().height()
+                     : shown == described,
                qPrintable(QStringLiteral("%1 stands at %2,%3 %4 x %5")
-                              .arg(row.name)
-                              .arg(row.control->x())
-                              .arg(row.control->y())
-                              .arg(row.control->width())
-                              .arg(row.control->height())));
+                              .arg(QString::fromStdString(line.Name))
+                              .arg(shown.x())
+                              .arg(shown.y())
+                              .arg(shown.width())
+                              .arg(shown.height())));
+      QVERIFY2(IsOfKind(control, line.Kind), line.Name.c_str());
+    }
+  }
+
+  void controlsShowTheirDescribedTexts() {
+    for (const formlayout::TControlLine& line : Description().Controls) {
+      const QString text = QString::fromStdString(line.Text);
+      if (auto* captioned = dynamic_cast<TCaptionedControl*>(form->ControlNamed(line.Name)))
+        QCOMPARE(captioned->CaptionText(), text);
+      const QString hint = QString::fromStdString(line.Hint);
+      QCOMPARE(form->ControlNamed(line.Name)->Widget()->toolTip(), hint);
+    }
   }
 
   void labelsSizeToTheirCaptionsAndStayClearOfTheirNeighbours() {
-    // Each label keeps its place, is one line of its font high, and the face
-    // fits the layout.
-    const struct {
-      const char* name;
-      TLabel* label;
-      QPoint place;
-    } rows[] = {
-        {"Label4", form->Label4, {32, 240}},    {"Label6", form->Label6, {276, 78}},
-        {"Label2", form->Label2, {281, 239}},   {"Label3", form->Label3, {56, 144}},
-        {"Label7", form->Label7, {184, 144}},   {"Label8", form->Label8, {56, 120}},
-        {"Label9", form->Label9, {56, 168}},    {"Label10", form->Label10, {56, 192}},
-        {"Label5", form->Label5, {280, 120}},   {"Label11", form->Label11, {280, 144}},
-        {"Label12", form->Label12, {280, 168}}, {"Label13", form->Label13, {280, 192}},
-    };
-    for (const auto& row : rows) {
-      QVERIFY2(row.label->pos() == row.place, row.name);
-      QVERIFY2(row.label->height() == row.label->fontMetrics().height(), row.name);
-    }
     const QStringList faults = WhatDoesNotFit(*form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     // Trailing blanks count: "Stuks " is wider than "Stuks".
-    QVERIFY(form->Label6->width() > form->Label6->fontMetrics().horizontalAdvance("Stuks"));
+    const QString caption = form->Label6->CaptionText();
+    QVERIFY(caption.endsWith(' '));
+    QVERIFY(form->Label6->width() >
+            form->Label6->fontMetrics().horizontalAdvance(caption.trimmed()));
   }
 
-  void theFaceHasTheClassicMetrics() {
-    // DejaVu Sans Condensed Bold at 11 pixels: a 13-pixel line, as the
-    // layout is drawn for, and label widths within a few pixels of the
-    // classic face's (in the comments).
-    QCOMPARE(QFontInfo(form->Label4->font()).family(), "DejaVu Sans Condensed");
-    QVERIFY(QFontInfo(form->Label4->font()).bold());
-    const struct {
-      const char* name;
-      TLabel* label;
-      int width;
-    } rows[] = {
-        {"Label4", form->Label4, 181},   // 180
-        {"Label6", form->Label6, 35},    // 37
-        {"Label2", form->Label2, 74},    // 76
-        {"Label3", form->Label3, 45},    // 45
-        {"Label7", form->Label7, 10},    // 10
-        {"Label8", form->Label8, 124},   // 125
-        {"Label9", form->Label9, 107},   // 107
-        {"Label10", form->Label10, 48},  // 49
-        {"Label5", form->Label5, 25},    // 27
-    };
-    for (const auto& row : rows) {
-      QVERIFY2(row.label->width() == row.width,
-               qPrintable(QStringLiteral("%1 is %2 wide").arg(row.name).arg(row.label->width())));
-      QVERIFY2(row.label->height() == 13, row.name);
+  void theWindowHasItsDescribedFace() {
+    // The face the description names where it is installed; in place of
+    // the classic face, DejaVu Sans Condensed Bold at 11 pixels: a 13-pixel
+    // line, as the layout is drawn for, and every label within two pixels of
+    // the width the description gives it, the classic face's.
+    const formlayout::TFontLine& font = Description().FontNamed(Description().Font);
+    const QString described = QString::fromStdString(font.Face);
+    const bool classic = font.Face == TFont::kClassicFace;
+    const QString face = classic ? QStringLiteral("DejaVu Sans Condensed") : described;
+    QCOMPARE(Family(form->Label4->font()), face);
+    QCOMPARE(QFontInfo(form->Label4->font()).bold(), font.Bold);
+    const formlayout::TFontLine& title =
+        Description().FontNamed(Description().Control("Panel1").Font);
+    QCOMPARE(form->Panel1->font().pixelSize(), title.Height);
+    QCOMPARE(Family(form->Panel1->font()), title.Face == TFont::kClassicFace
+                                               ? QStringLiteral("DejaVu Sans Condensed")
+                                               : QString::fromStdString(title.Face));
+    if (!classic) return;  // the classic face's metrics are the substitute's alone
+    for (const formlayout::TControlLine& line : Description().Controls) {
+      if (line.Kind != "TLabel") continue;
+      const TLabel* label = form->Control<TLabel>(line.Name);
+      QVERIFY2(std::abs(label->width() - line.Bounds.Width) <= 2,
+               qPrintable(QStringLiteral("%1 is %2 wide")
+                              .arg(QString::fromStdString(line.Name))
+                              .arg(label->width())));
+      QVERIFY2(label->height() == line.Bounds.Height, line.Name.c_str());
     }
     const QFontMetrics metrics = form->Label4->fontMetrics();
     QCOMPARE(metrics.boundingRect("W").height(), 13);
     QCOMPARE(metrics.boundingRect("0").height(), 13);
-    QCOMPARE(form->Panel1->font().pixelSize(), 16);
-    QCOMPARE(QFontInfo(form->Panel1->font()).family(), "DejaVu Sans Condensed");
   }
 
   void onlyTheWindowsFacesAreOffered() {
@@ -247,57 +257,88 @@ class LayoutTest : public QObject {
     }
   }
 
-  void opensWithTheTextsForThirtyFour() {
+  void opensWithTheTextsOfItsCount() {
     const int counts = fee::kLastCount - fee::kFirstCount + 1;
     QCOMPARE(form->ComboBox1->Items().Count(), counts);
     for (int i = 0; i < counts; ++i)
       QCOMPARE(form->ComboBox1->Items()[i], std::to_string(fee::kFirstCount + i));
-    QCOMPARE(form->ComboBox1->ItemIndex(), 29);
-    QCOMPARE(form->ComboBox1->Text(), "34");
-    QCOMPARE(FieldTexts(*form),
-             QStringList({"30", "600.10", "180.03", "508.28", "420.07", "88.21"}));
-    QCOMPARE(form->Panel7->Caption(), "Bij 34 stuks ontvangt u 30% korting ");
+    QCOMPARE(form->ComboBox1->Text(), Description().Selected->Item);
+    QCOMPARE(FieldTexts(*form), InFieldOrder(Row(OpeningCount())));
   }
 
   void panelsPaintTheirBevelAndCaptionLine() {
     const QImage image = Grab(*form);
     const QColor light = Color(TColor::clBtnHighlight), shadow = Color(TColor::clBtnShadow);
-    // Panel2: 16, 40, 345 x 25.
-    QCOMPARE(At(image, 100, 40), light);
-    QCOMPARE(At(image, 100, 64), shadow);
-    QCOMPARE(At(image, 100, 41), Color(TColor::clBtnFace));
-    // The caption's line starts at row 6 of a 25-pixel panel and at row 2 of
-    // Panel7 (17 high), and the text stays within that line.
+    const QRect p2 = Bounds("Panel2"), p7 = Bounds("Panel7"), p6 = Bounds("Panel6");
+    const int x = p2.left() + 84;  // clear of the side strips
+    QCOMPARE(At(image, x, p2.top()), light);
+    QCOMPARE(At(image, x, p2.bottom()), shadow);
+    QCOMPARE(At(image, x, p2.top() + 1), Color(TColor::clBtnFace));
+    // The caption's line is centred between the first row inside the bevel
+    // and the row below the last, the division truncating: with the classic face's
+    // 13-pixel line at row 6 of a 25-pixel panel and at row 2 of Panel7 (17
+    // high). The text stays within that line.
     const int line = form->Panel2->fontMetrics().height();
-    QCOMPARE(form->Panel2->CaptionLine().top(), 6);
-    QCOMPARE(form->Panel7->CaptionLine().top(), 2);
-    const QList<int> rows2 = InkRows(image, {18, 41, 340, 23});
+    const int top2 = (1 + p2.height() - 1 - line) / 2, top7 = (1 + p7.height() - 1 - line) / 2;
+    QCOMPARE(form->Panel2->CaptionLine().top(), top2);
+    QCOMPARE(form->Panel7->CaptionLine().top(), top7);
+    const auto inside = [](QRect r) { return r.adjusted(2, 1, -3, -1); };
+    const QList<int> rows2 = InkRows(image, inside(p2));
     QVERIFY(!rows2.isEmpty());
-    QVERIFY(rows2.first() >= 40 + 6 && rows2.last() < 40 + 6 + line);
-    const QList<int> rows7 = InkRows(image, {18, 97, 340, 15});
+    QVERIFY(rows2.first() >= p2.top() + top2 && rows2.last() < p2.top() + top2 + line);
+    const QList<int> rows7 = InkRows(image, inside(p7));
     QVERIFY(!rows7.isEmpty());
-    QVERIFY(rows7.first() >= 96 + 2 && rows7.last() < 96 + 2 + line);
-    // Captionless panels show only face inside.
-    QVERIFY(InkRows(image, {18, 257, 340, 23}).isEmpty());
+    QVERIFY(rows7.first() >= p7.top() + top7 && rows7.last() < p7.top() + top7 + line);
+    // A captionless panel shows only face inside, where no control above it
+    // covers it.
+    QVERIFY(Text("Panel6").isEmpty());
+    QList<QRect> above;
+    const std::vector<formlayout::TControlLine>& controls = Description().Controls;
+    for (auto c = controls.end(); c-- != controls.begin() && c->Name != "Panel6";)
+      above << Bounds(c->Name);
+    QVERIFY(InkRows(image, inside(p6), above).isEmpty());
   }
 
   void laterControlsCoverTheSeams() {
+    // Where a panel overlaps a control beneath it, the middle of the seam
+    // shows the panel's bevel: lit on its top and left, shaded on its bottom
+    // and right, unless a control above both covers it.
     const QImage image = Grab(*form);
     const QColor light = Color(TColor::clBtnHighlight), shadow = Color(TColor::clBtnShadow);
-    QCOMPARE(At(image, 16, 50), shadow);    // Panel3's right column over Panel2's left
-    QCOMPARE(At(image, 16, 220), light);    // Panel5's left column over Panel3's right
-    QCOMPARE(At(image, 360, 50), light);    // Panel4's left column over Panel2's right
-    QCOMPARE(At(image, 360, 100), shadow);  // Panel7's right column over Panel4's left
-    QCOMPARE(At(image, 200, 40), light);    // Panel2's top row over Panel1's bottom
-    QCOMPARE(At(image, 240, 112), shadow);  // Panel7's bottom row over Edit2's top
-    QCOMPARE(At(image, 240, 232), shadow);  // Panel5's bottom row over Edit4's top
+    const std::vector<formlayout::TControlLine>& controls = Description().Controls;
+    int seams = 0;
+    for (std::size_t upper = 0; upper < controls.size(); ++upper) {
+      if (controls[upper].Kind != "TPanel") continue;
+      const QRect panel = Bounds(controls[upper].Name);
+      for (std::size_t lower = 0; lower < upper; ++lower) {
+        const QRect seam = panel & Bounds(controls[lower].Name);
+        if (seam.isEmpty()) continue;
+        const QPoint at = seam.center();
+        const bool covered =
+            std::any_of(controls.begin() + upper + 1, controls.end(),
+                        [&](const auto& c) { return Bounds(c.Name).contains(at); });
+        if (covered) continue;
+        const QColor expected = at.x() == panel.right() || at.y() == panel.bottom() ? shadow
+                                : at.x() == panel.left() || at.y() == panel.top()
+                                    ? light
+                                    : Color(TColor::clBtnFace);
+        QVERIFY2(At(image, at.x(), at.y()) == expected,
+                 qPrintable(QStringLiteral("%1 over %2 at %3,%4")
+                                .arg(QString::fromStdString(controls[upper].Name))
+                                .arg(QString::fromStdString(controls[lower].Name))
+                                .arg(at.x())
+                                .arg(at.y())));
+        ++seams;
+      }
+    }
+    QVERIFY(seams > 0);
     // Outside the controls' extent the face shows.
-    QCOMPARE(At(image, 390, 290), Color(TColor::clBtnFace));
+    QCOMPARE(At(image, Extent().width() + 10, Extent().height() + 10), Color(TColor::clBtnFace));
   }
 
   void buttonDrawsPictureUnpressedAndPressed() {
     const QColor black(0, 0, 0), green(0, 255, 0), face = Color(TColor::clBtnFace);
-    const int left = 326, top = 8;
+    const int left = Bounds("SpeedButton1").left(), top = Bounds("SpeedButton1").top();
     QImage image = Grab(*form);
     QCOMPARE(At(image, left, top), Color(TColor::clBtnHighlight));
     QCOMPARE(At(image, left + 24, top + 24), Color(TColor::cl3DDkShadow));
@@ -388,9 +429,11 @@ class LayoutTest : public QObject {
   }
 
   void tabCyclesThroughTheListAndTheFields() {
-    QCOMPARE(QApplication::focusWidget(), form->ComboBox1);
-    const QList<QWidget*> cycle = {form->Edit4, form->Edit1, form->Edit2,    form->Edit3,
-                                   form->Edit5, form->Edit6, form->ComboBox1};
+    QList<QWidget*> cycle;
+    for (const formlayout::TFocusLine& line : Description().Focus)
+      cycle << form->ControlNamed(line.Control)->Widget();
+    QCOMPARE(QApplication::focusWidget(), cycle.first());
+    cycle.append(cycle.takeFirst());  // from the first, Tab goes to the second
     for (QWidget* next : cycle) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -406,18 +449,22 @@ class LayoutTest : public QObject {
   void clicksOnTheFaceLeaveTheFocus() {
     QTest::mouseClick(form->Panel2, Qt::LeftButton);
     QTest::mouseClick(form->Label8, Qt::LeftButton);
-    QTest::mouseClick(form->Client(), Qt::LeftButton, {}, {390, 290});
+    QTest::mouseClick(form->Client(), Qt::LeftButton, {},
+                      QPoint(Extent().width(), Extent().height()) + QPoint(10, 10));
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), form->ComboBox1);
+    QCOMPARE(QApplication::focusWidget(),
+             form->ControlNamed(Description().Focus[0].Control)->Widget());
   }
 
   void resultFieldsCanBeCopiedButNotChanged() {
     QTest::keyClick(form->ComboBox1, Qt::Key_Tab);  // Edit4, entered by the keyboard
     TEdit* total = form->Edit4;
+    const QString text = total->text();
+    QVERIFY(!text.trimmed().isEmpty());
     QCOMPARE(QApplication::focusWidget(), total);
-    QCOMPARE(total->selectedText(), "508.28");
+    QCOMPARE(total->selectedText(), text);
     QTest::keyClick(total, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), "508.28");
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
 
     QTest::keyClicks(total, "12");
     QTest::keyClick(total, Qt::Key_Backspace);
@@ -425,7 +472,7 @@ class LayoutTest : public QObject {
     QGuiApplication::clipboard()->setText("999.99");
     QTest::keyClick(total, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(total, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(total->Text(), "508.28");
+    QCOMPARE(total->text(), text);
 
     // A click places the caret without selecting; leaving hides the selection.
     QTest::mouseClick(form->Edit2, Qt::LeftButton, {}, {10, 10});
@@ -446,10 +493,17 @@ class LayoutTest : public QObject {
       QCoreApplication::processEvents();
       return Grab(*form);
     }();
-    QCOMPARE(At(image, 268, 125), QColor(255, 255, 200));  // Edit2, read-only, not greyed
-    QCOMPARE(At(image, 268, 245), QColor(255, 255, 255));  // Edit4 is white
-    QCOMPARE(At(image, 390, 290), QColor(200, 210, 220));  // the face
-    QCOMPARE(At(image, 20, 44), QColor(200, 210, 220));    // inside a panel
+    // Inside each field's border, at its right end where no text stands.
+    for (const formlayout::TControlLine& line : Description().Controls) {
+      if (line.Kind != "TEdit") continue;
+      const QRect r = Bounds(line.Name);
+      const QColor ground = line.Color == "clWhite" ? QColor(255, 255, 255) : QColor(255, 255, 200);
+      QVERIFY2(At(image, r.right() - 4, r.center().y()) == ground, line.Name.c_str());
+    }
+    const QPoint beyond = QPoint(Extent().width(), Extent().height()) + QPoint(10, 10);
+    QCOMPARE(At(image, beyond.x(), beyond.y()), QColor(200, 210, 220));  // the face
+    QCOMPARE(At(image, Bounds("Panel2").left() + 4, Bounds("Panel2").top() + 4),
+             QColor(200, 210, 220));  // inside a panel
   }
 
   void scrollBarsOnlyWhileTheControlsDoNotFit() {
@@ -457,7 +511,7 @@ class LayoutTest : public QObject {
       QSize client;
       bool horizontal, vertical;
     } rows[] = {
-        {{500, 400}, false, false}, {{377, 281}, false, false}, {{300, 400}, true, false},
+        {{500, 400}, false, false}, {Extent(), false, false}, {{300, 400}, true, false},
         {{500, 200}, false, true},  {{300, 200}, true, true},
     };
     for (const auto& row : rows) {
@@ -469,7 +523,7 @@ class LayoutTest : public QObject {
     // Scrolling moves all controls together; none moves within the face.
     form->resize(300, 200);
     form->horizontalScrollBar()->setValue(50);
-    QCOMPARE(form->Edit2->geometry(), QRect(224, 112, 49, 21));
+    QCOMPARE(form->Edit2->geometry(), Bounds("Edit2"));
     QCOMPARE(form->Client()->x(), -50);
   }
 
@@ -486,10 +540,9 @@ class LayoutTest : public QObject {
     QCOMPARE(view->visualRect(list->model()->index(0, 0)).height(), line);
     QCOMPARE(view->viewport()->height() / line, 8);
     QVERIFY(view->verticalScrollBar()->isVisible());
-    // Eight lines, a one-pixel frame above and below, under the 21-pixel
-    // control: 8 x 13 + 2 + 21 = 127 with the window's face.
-    QCOMPARE(line, 13);
-    QCOMPARE(popup->height() + list->height(), 127);
+    // Eight lines, a one-pixel frame above and below, under the control:
+    // 8 x 13 + 2 + 21 = 127 with the classic face's line.
+    QCOMPARE(list->height(), Bounds("ComboBox1").height());
     QCOMPARE(popup->height(), 8 * line + 2);
     QVERIFY(!list->isEditable());
 
@@ -517,42 +570,33 @@ class LayoutTest : public QObject {
   }
 
   void assistiveTechnologyKnowsEveryField() {
-    const struct {
-      TEdit* control;
-      const char* name;
-      const char* unit;    // its description
-      TLabel* labelledBy;  // the caption that names it, if one does alone
-    } rows[] = {
-        {form->Edit2, "Kosten zonder korting", "Euro", form->Label8},
-        {form->Edit1, "Korting", "%", form->Label3},
-        {form->Edit3, "Korting (bedrag)", "Euro", nullptr},
-        {form->Edit5, "Kosten met korting", "Euro", form->Label9},
-        {form->Edit6, "Btw 21%", "Euro", form->Label10},
-        {form->Edit4, "Uw registratiebedrag bedraagt", "Euro incl.Btw", form->Label4},
-    };
-    for (const auto& row : rows) {
-      QAccessibleInterface* field = QAccessible::queryAccessibleInterface(row.control);
-      QVERIFY2(field, row.name);
-      QCOMPARE(field->text(QAccessible::Name), row.name);
-      QCOMPARE(field->text(QAccessible::Description), row.unit);
-      const QString text = row.control->text();
+    for (const formlayout::TFocusLine& line : Description().Focus) {
+      if (line.Shows.empty()) continue;
+      const char* name = line.Control.c_str();
+      QAccessibleInterface* field =
+          QAccessible::queryAccessibleInterface(form->ControlNamed(line.Control)->Widget());
+      QVERIFY2(field, name);
+      QCOMPARE(field->text(QAccessible::Name),
+               QString::fromStdString(Description().AccessibleName(line)));
+      QCOMPARE(field->text(QAccessible::Description),
+               QString::fromStdString(Description().AccessibleUnit(line)));
+      const QString text = form->Control<TEdit>(line.Control)->text();
       QCOMPARE(field->text(QAccessible::Value), text);
-      QVERIFY2(field->state().readOnly && !field->state().editable, row.name);
+      QVERIFY2(field->state().readOnly && !field->state().editable, name);
       // Read, never written: no client can change the text.
-      QVERIFY2(!field->editableTextInterface(), row.name);
+      QVERIFY2(!field->editableTextInterface(), name);
       QAccessibleTextInterface* reading = field->textInterface();
-      QVERIFY2(reading, row.name);
+      QVERIFY2(reading, name);
       QCOMPARE(reading->text(0, reading->characterCount()), text);
       int start = -1, end = -1;
       reading->attributes(text.size() - 1, &start, &end);
-      QVERIFY2(start == 0 && end == text.size(), row.name);  // one run: the whole text
+      QVERIFY2(start == 0 && end == text.size(), name);  // one run: the whole text
       QStringList labels;
       for (const auto& [label, relation] : field->relations(QAccessible::Label))
         labels << label->text(QAccessible::Name);
       // One label, the caption that names it, or none: a screen reader
       // reads the first label in place of the name.
-      const QStringList named =
-          row.labelledBy ? QStringList{row.labelledBy->CaptionText()} : QStringList{};
+      const QStringList named = line.Named ? QStringList{} : QStringList{Text(line.NamedBy)};
       QCOMPARE(labels, named);
     }
 
@@ -570,8 +614,9 @@ class LayoutTest : public QObject {
 
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->SpeedButton1);
     QCOMPARE(button->role(), QAccessible::Button);
-    QCOMPARE(button->text(QAccessible::Name), "Berekenen");
-    QCOMPARE(button->text(QAccessible::Description), "Berekenen");
+    const QString hint = QString::fromStdString(Description().Control("SpeedButton1").Hint);
+    QCOMPARE(button->text(QAccessible::Name), hint);
+    QCOMPARE(button->text(QAccessible::Description), hint);
     QVERIFY(button->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
   }
@@ -579,27 +624,33 @@ class LayoutTest : public QObject {
   void assistiveTechnologyReadsAndChoosesInTheList() {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ComboBox1);
     QCOMPARE(list->role(), QAccessible::ComboBox);
-    QCOMPARE(list->text(QAccessible::Name), "Het aantal gekozen programma's bedraagt");
-    QCOMPARE(list->text(QAccessible::Value), "34");
-    QCOMPARE(list->textInterface()->text(0, 2), "34");
+    const formlayout::TFocusLine& cycled = Description().Focus[0];
+    QCOMPARE(cycled.Control, "ComboBox1");
+    QCOMPARE(list->text(QAccessible::Name),
+             QString::fromStdString(Description().AccessibleName(cycled)));
+    const QString opening = QString::fromStdString(Description().Selected->Item);
+    QCOMPARE(list->text(QAccessible::Value), opening);
+    QCOMPARE(list->textInterface()->text(0, opening.size()), opening);
     QVERIFY(list->state().expandable);
-    QCOMPARE(list->childCount(), 30);
-    QCOMPARE(list->child(0)->text(QAccessible::Name), "5");
+    QCOMPARE(list->childCount(), fee::kLastCount - fee::kFirstCount + 1);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QString::number(fee::kFirstCount));
     QCOMPARE(list->child(0)->role(), QAccessible::MenuItem);
-    QVERIFY(list->child(29)->state().selected);
-    QVERIFY(!list->child(28)->state().selected);
+    const int chosen = OpeningCount() - fee::kFirstCount;
+    QVERIFY(list->child(chosen)->state().selected);
+    QVERIFY(!list->child(chosen - 1)->state().selected);
     QCOMPARE(list->indexOfChild(list->child(7)), 7);
     QCOMPARE(list->child(3)->parent(), list);
     QStringList labels;
     for (const auto& [label, relation] : list->relations(QAccessible::Label))
       labels << label->text(QAccessible::Name);
     QCOMPARE(labels, QStringList{form->Panel2->CaptionText()});
-    QCOMPARE(list->text(QAccessible::Description), "Stuks");
+    QCOMPARE(list->text(QAccessible::Description),
+             QString::fromStdString(Description().AccessibleUnit(cycled)));
 
     // Pressing an item chooses it as the user does: the fields blank.
     list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form->ComboBox1->Text(), "5");
-    QCOMPARE(FieldTexts(*form), QStringList(6, " "));
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(fee::kFirstCount));
+    QCOMPARE(FieldTexts(*form), Blank());
     QVERIFY(list->child(0)->state().selected);
   }
 };

@@ -1,6 +1,7 @@
 // Run under a Dutch locale, whose decimal separator is a comma: the toolkit
 // reads it at start, the window makes it "." for the whole run, and a locale
 // change announced later does not undo that.
+#include "FeeTableFixture.hpp"
 #include "FormatSettings.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
@@ -28,14 +29,14 @@ class LocaleTest : public QObject {
     QCOMPARE(formatsettings::DecimalSeparator(), '.');
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
-    QCOMPARE(form->Edit4->Text(), "500.38");
+    QCOMPARE(form->Edit4->Text(), Row(OpeningCount() - 1).Total);
 
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     QCOMPARE(formatsettings::DecimalSeparator(), '.');
     QTest::keyClick(form->ComboBox1, Qt::Key_Up);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12});
-    QCOMPARE(form->Edit4->Text(), "498.89");
+    QCOMPARE(form->Edit4->Text(), Row(OpeningCount() - 2).Total);
   }
 
   void withoutTheWindowsWordTheToolkitReadsTheSystemAgain() {

@@ -1,14 +1,18 @@
-// What the window tests share: a fresh, shown window, and the colors and
-// pixels of its client area.
+// What the window tests share: a fresh, shown window, the colors and pixels
+// of its client area, and what the window should be: its description (the
+// fee table's texts are FeeTableFixture's).
 #pragma once
 
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 
+#include "FormLayout.hpp"
 #include "QtConvert.hpp"
 #include "TColor.hpp"
 #include "Velmora.hpp"
@@ -17,6 +21,30 @@
 template <>
 inline char* QTest::toString<std::string>(const std::string& text) {
   return qstrdup(text.c_str());
+}
+
+#ifndef VELMORA_LAYOUT
+#error "VELMORA_LAYOUT names the window's description"
+#endif
+
+// The window's description, read from its file.
+inline const formlayout::TFormLayout& Description() {
+  static const formlayout::TFormLayout layout = formlayout::Read(VELMORA_LAYOUT);
+  return layout;
+}
+
+inline QRect Bounds(std::string_view control) {
+  const formlayout::TRect& r = Description().Control(control).Bounds;
+  return {r.Left, r.Top, r.Width, r.Height};
+}
+
+inline QString Text(std::string_view control) {
+  return QString::fromStdString(Description().Control(control).Text);
+}
+
+// The count the window opens with.
+inline int OpeningCount() {
+  return std::stoi(Description().Selected.value().Item);
 }
 
 inline std::unique_ptr<TForm1> ShowWindow() {
@@ -57,33 +85,57 @@ inline QColor Color(TColor color) {
 // without scroll bars. Returns what does not fit, or nothing.
 inline QStringList WhatDoesNotFit(const TForm1& f) {
   QStringList faults;
-  const struct {
-    const char* name;
-    const TLabel* label;
-    int rightLimit;  // the first column of what stands to its right
-  } labels[] = {
-      {"Label4", f.Label4, 224},   {"Label6", f.Label6, 360},   {"Label2", f.Label2, 360},
-      {"Label3", f.Label3, 152},   {"Label7", f.Label7, 224},   {"Label8", f.Label8, 224},
-      {"Label9", f.Label9, 224},   {"Label10", f.Label10, 224}, {"Label5", f.Label5, 360},
-      {"Label11", f.Label11, 360}, {"Label12", f.Label12, 360}, {"Label13", f.Label13, 360},
-  };
-  for (const auto& row : labels)
-    if (row.label->geometry().right() >= row.rightLimit)
-      faults << QStringLiteral("%1 ends at %2").arg(row.name).arg(row.label->geometry().right());
-  for (const TPanel* panel : {f.Panel1, f.Panel2, f.Panel5, f.Panel7}) {
-    const QFontMetrics metrics = panel->fontMetrics();
-    if (metrics.horizontalAdvance(panel->CaptionText()) > panel->width() - 2 ||
-        panel->CaptionLine().top() < 1 ||
-        panel->CaptionLine().top() + metrics.height() > panel->height() - 1)
-      faults << QStringLiteral("caption cut: \"%1\"").arg(panel->CaptionText());
+  for (const formlayout::TControlLine& line : Description().Controls) {
+    const QRect described = Bounds(line.Name);
+    if (line.Kind == "TLabel") {
+      // The first column of what stands to its right, on its rows.
+      int rightLimit = INT_MAX;
+      for (const formlayout::TControlLine& other : Description().Controls) {
+        const QRect r = Bounds(other.Name);
+        if (r.left() > described.left() && r.top() <= described.bottom() &&
+            r.bottom() >= described.top())
+          rightLimit = std::min(rightLimit, r.left());
+      }
+      const QRect shown = f.Control<TLabel>(line.Name)->geometry();
+      if (shown.right() >= rightLimit)
+        faults << QStringLiteral("%1 ends at %2")
+                      .arg(QString::fromStdString(line.Name))
+                      .arg(shown.right());
+    }
+    if (line.Kind == "TPanel" && !line.Text.empty()) {
+      const TPanel* panel = f.Control<TPanel>(line.Name);
+      const QFontMetrics metrics = panel->fontMetrics();
+      if (metrics.horizontalAdvance(panel->CaptionText()) > panel->width() - 2 ||
+          panel->CaptionLine().top() < 1 ||
+          panel->CaptionLine().top() + metrics.height() > panel->height() - 1)
+        faults << QStringLiteral("caption cut: \"%1\"").arg(panel->CaptionText());
+    }
   }
   if (f.horizontalScrollBar()->isVisible() || f.verticalScrollBar()->isVisible())
     faults << QStringLiteral("scroll bars at the normal size");
   return faults;
 }
 
-// The six result fields in the order Edit1 .. Edit6.
+// The result fields' texts, in the focus order.
 inline QStringList FieldTexts(const TForm1& f) {
-  return {f.Edit1->text(), f.Edit2->text(), f.Edit3->text(),
-          f.Edit4->text(), f.Edit5->text(), f.Edit6->text()};
+  QStringList texts;
+  for (const formlayout::TFocusLine& field : Description().Focus)
+    if (!field.Shows.empty()) texts << f.Control<TEdit>(field.Control)->text();
+  return texts;
+}
+
+// What every field shows after a change of the count.
+inline QStringList Blank() {
+  QStringList blank;
+  for (const formlayout::TFocusLine& field : Description().Focus)
+    if (!field.Shows.empty()) blank << QStringLiteral(" ");
+  return blank;
+}
+
+// The result fields, in the focus order.
+inline QList<TEdit*> Fields(const TForm1& f) {
+  QList<TEdit*> fields;
+  for (const formlayout::TFocusLine& field : Description().Focus)
+    if (!field.Shows.empty()) fields << f.Control<TEdit>(field.Control);
+  return fields;
 }
