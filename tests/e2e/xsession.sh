@@ -38,10 +38,12 @@ wait_for() {
   done
 }
 
+# The screen as a person sees it is $x_tmp/Xvfb_screen0, the server's own
+# framebuffer (tests/e2e/screen-picture.py reads it).
 start_x_session() {
   # The server picks a free display number and writes it to the fd.
   mkfifo "$x_tmp/display"
-  Xvfb -displayfd 7 -screen 0 "${2:-1600x1000}x24" -nolisten tcp -noreset \
+  Xvfb -displayfd 7 -screen 0 "${2:-1600x1000}x24" -fbdir "$x_tmp" -nolisten tcp -noreset \
     7>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
   x_pids+=($!)
   local number
