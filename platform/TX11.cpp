@@ -114,13 +114,16 @@ bool HasProperty(xcb_connection_t* connection, xcb_window_t window, const char* 
   return reply && reply->type != XCB_ATOM_NONE;
 }
 
-// The longest a window manager that is there may take to come to a request
-// of ours: a login starts everything at once.
-constexpr std::chrono::milliseconds kBusy{5000};
-// How long after it has come to the first request a window manager may
-// take for the one before it (some take them out of order: i3, xfwm4), and
-// for the frame after the window's state (kwin).
-constexpr std::chrono::milliseconds kAfter{250};
+// How long a window manager may take to come to a request of ours: as long
+// as it likes, a login starts everything at once, and one that never comes
+// to it would not map the window either.
+constexpr std::chrono::milliseconds kBusy{30000};
+// How long after it has come to a later request a window manager may take
+// for the question (some take them out of order: i3, xfwm4).
+constexpr std::chrono::milliseconds kOutOfOrder{250};
+// How long after it has put the probe in its state a window manager may
+// take to tell its frame (kwin tells it after).
+constexpr std::chrono::milliseconds kFrameAfterState{1000};
 
 // A window of the program's kind, never seen: a normal window, kept out
 // of task bars and pagers, its icon (where a window manager draws one)
@@ -145,14 +148,16 @@ void MakeUnseen(xcb_connection_t* connection, xcb_window_t probe) {
 // The frame a window manager gives a normal window, asked of it with a
 // window that is never seen (the probe): first through the question before
 // the map (_NET_REQUEST_FRAME_EXTENTS). Where no answer comes, a window
-// manager that can keep a window iconic frames the probe mapped as an icon,
-// no frame of which shows (kwin, fluxbox, fvwm tell their frame only so);
-// one that cannot (i3, mutter) would show it, and is not asked that way.
+// manager that can keep a window iconic, and tells frames, frames the probe
+// mapped as an icon, no frame of which shows (kwin, fluxbox, fvwm tell their
+// frame only so); one that cannot (i3; mutter, which answers) would show it,
+// and is not asked that way.
 std::optional<QMargins> FrameOfProbe(xcb_connection_t* connection, xcb_window_t root,
                                      xcb_window_t probe) {
   const auto answer = [&] { return FrameExtents(connection, probe).has_value(); };
   const bool answers = Supports(connection, root, "_NET_REQUEST_FRAME_EXTENTS");
-  const bool iconifies = Supports(connection, root, "_NET_WM_ACTION_MINIMIZE");
+  const bool iconifies = Supports(connection, root, "_NET_WM_ACTION_MINIMIZE") &&
+                         Supports(connection, root, "_NET_FRAME_EXTENTS");
   SendToWindowManager(connection, root, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
   if (answers || !iconifies) {
     // The patience starts once the window manager has come to a request
@@ -168,7 +173,7 @@ std::optional<QMargins> FrameOfProbe(xcb_connection_t* connection, xcb_window_t 
       return answer() || (reply && reply->width == 2);
     };
     if (!AwaitUntil(resized, kBusy)) return std::nullopt;
-    if (AwaitUntil(answer, kAfter)) return FrameExtents(connection, probe);
+    if (AwaitUntil(answer, kOutOfOrder)) return FrameExtents(connection, probe);
     if (!iconifies) return std::nullopt;
   }
   MakeUnseen(connection, probe);
@@ -176,7 +181,7 @@ std::optional<QMargins> FrameOfProbe(xcb_connection_t* connection, xcb_window_t 
   xcb_flush(connection);
   const auto managed = [&] { return answer() || HasProperty(connection, probe, "WM_STATE"); };
   if (!AwaitUntil(managed, kBusy)) return std::nullopt;
-  AwaitUntil(answer, kAfter);
+  AwaitUntil(answer, kFrameAfterState);
   return FrameExtents(connection, probe);
 }
 
