@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QPixmap>
+#include <optional>
 
 #include "widgets/TBounds.hpp"
 #include "widgets/TNotifyEvent.hpp"
@@ -42,7 +43,10 @@ class TSpeedButton : public QAbstractButton {
   void CancelMode();
   // Where the picture's top-left pixel lies, unpressed or pressed.
   QPoint GlyphOrigin() const;
+  // Puts the tool-tip shown for the pointer at `pointer` below the cursor.
+  void PlaceToolTip(QPoint pointer) const;
 
   QPixmap glyph_;
   bool cancelled_ = false;
+  std::optional<TCursor> cursor_;
 };
