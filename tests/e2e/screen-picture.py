@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The screen as a person sees it, read from Xvfb's own framebuffer (its
 -fbdir file, in X's window-dump format), not through GetImage on the root
-window, which shows some windows of another visual black (the opened list).
+window, which may show a window of another visual otherwise than the screen
+does.
 
   screen-picture.py take FRAMEBUFFER X Y W H OUT.png
                         the rectangle of the screen, as an RGB PNG
