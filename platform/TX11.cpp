@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -64,14 +65,9 @@ bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
   return !Values(connection, root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1).empty();
 }
 
-// How long the window manager's answer is waited for: some answer without
-// saying they do (i3), and a window manager that says it does gets longer.
-std::chrono::milliseconds Patience(xcb_connection_t* connection, xcb_window_t root) {
-  using namespace std::chrono_literals;
+bool Supports(xcb_connection_t* connection, xcb_window_t root, const char* name) {
   const auto supported = Values(connection, root, "_NET_SUPPORTED", XCB_ATOM_ATOM, 4096);
-  const bool says = std::find(supported.begin(), supported.end(),
-                              Atom(connection, "_NET_REQUEST_FRAME_EXTENTS")) != supported.end();
-  return says ? 500ms : 100ms;
+  return std::find(supported.begin(), supported.end(), Atom(connection, name)) != supported.end();
 }
 
 // _NET_FRAME_EXTENTS as the window manager puts them on a window: none
@@ -88,29 +84,109 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t 
                   static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
-void RequestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window) {
+void SendToWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
+                         const char* type, std::initializer_list<std::uint32_t> data) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
-  message.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  message.type = Atom(connection, type);
+  std::copy(data.begin(), data.end(), message.data.data32);
   xcb_send_event(connection, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
 }
 
-// Waits for the window manager's answer on the window; Qt's own thread
-// reads the events, so the property is asked for until it comes.
-std::optional<QMargins> AwaitFrameExtents(xcb_connection_t* connection, xcb_window_t window,
-                                          std::chrono::milliseconds patience) {
-  constexpr auto kStep = std::chrono::milliseconds(2);
+// Qt's own thread reads the events, so each wait below asks the server
+// again every few milliseconds until what it waits for has come.
+constexpr auto kStep = std::chrono::milliseconds(2);
+
+template <class Came>
+bool AwaitUntil(Came came, std::chrono::milliseconds patience) {
   const auto end = std::chrono::steady_clock::now() + patience;
   do {
-    if (const auto extents = FrameExtents(connection, window)) return extents;
+    if (came()) return true;
     std::this_thread::sleep_for(kStep);
   } while (std::chrono::steady_clock::now() < end);
-  return std::nullopt;
+  return came();
+}
+
+bool HasProperty(xcb_connection_t* connection, xcb_window_t window, const char* name) {
+  const auto cookie =
+      xcb_get_property(connection, 0, window, Atom(connection, name), XCB_ATOM_ANY, 0, 0);
+  const auto reply = Own(xcb_get_property_reply(connection, cookie, nullptr));
+  return reply && reply->type != XCB_ATOM_NONE;
+}
+
+// How long a window manager may take to come to a request of ours: as long
+// as it likes, a login starts everything at once, and one that never comes
+// to it would not map the window either.
+constexpr std::chrono::milliseconds kBusy{30000};
+// How long after it has come to a later request a window manager may take
+// for the question (some take them out of order: i3, xfwm4).
+constexpr std::chrono::milliseconds kOutOfOrder{250};
+// How long after it has put the probe in its state a window manager may
+// take to tell its frame (kwin tells it after).
+constexpr std::chrono::milliseconds kFrameAfterState{1000};
+
+// A window of the program's kind, never seen: a normal window, kept out
+// of task bars and pagers, its icon (where a window manager draws one)
+// far off the screen.
+void MakeUnseen(xcb_connection_t* connection, xcb_window_t probe) {
+  constexpr std::uint32_t kStateHint = 1U << 1, kIconPositionHint = 1U << 4, kIconic = 3;
+  constexpr std::int32_t kFarOff = -30000;
+  const std::uint32_t hints[9] = {
+      kStateHint | kIconPositionHint,      0, kIconic, 0, 0, static_cast<std::uint32_t>(kFarOff),
+      static_cast<std::uint32_t>(kFarOff), 0, 0};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, probe, XCB_ATOM_WM_HINTS,
+                      XCB_ATOM_WM_HINTS, 32, 9, hints);
+  const xcb_atom_t type = Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, probe,
+                      Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+  const xcb_atom_t states[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                               Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, probe, Atom(connection, "_NET_WM_STATE"),
+                      XCB_ATOM_ATOM, 32, 2, states);
+}
+
+// The frame a window manager gives a normal window, asked of it with a
+// window that is never seen (the probe): first through the question before
+// the map (_NET_REQUEST_FRAME_EXTENTS). Where no answer comes, a window
+// manager that can keep a window iconic, and tells frames, frames the probe
+// mapped as an icon, no frame of which shows (kwin, fluxbox, fvwm tell their
+// frame only so); one that cannot (i3; mutter, which answers) would show it,
+// and is not asked that way.
+std::optional<QMargins> FrameOfProbe(xcb_connection_t* connection, xcb_window_t root,
+                                     xcb_window_t probe) {
+  const auto answer = [&] { return FrameExtents(connection, probe).has_value(); };
+  const bool answers = Supports(connection, root, "_NET_REQUEST_FRAME_EXTENTS");
+  const bool iconifies = Supports(connection, root, "_NET_WM_ACTION_MINIMIZE") &&
+                         Supports(connection, root, "_NET_FRAME_EXTENTS");
+  SendToWindowManager(connection, root, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+  if (answers || !iconifies) {
+    // The patience starts once the window manager has come to a request
+    // sent after the question (its redirected resize of the probe), so
+    // that a busy machine makes it no shorter.
+    const std::uint32_t size[] = {2, 2};
+    xcb_configure_window(connection, probe, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         size);
+    xcb_flush(connection);
+    const auto resized = [&] {
+      const auto reply =
+          Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, probe), nullptr));
+      return answer() || (reply && reply->width == 2);
+    };
+    if (!AwaitUntil(resized, kBusy)) return std::nullopt;
+    if (AwaitUntil(answer, kOutOfOrder)) return FrameExtents(connection, probe);
+    if (!iconifies) return std::nullopt;
+  }
+  MakeUnseen(connection, probe);
+  xcb_map_window(connection, probe);
+  xcb_flush(connection);
+  const auto managed = [&] { return answer() || HasProperty(connection, probe, "WM_STATE"); };
+  if (!AwaitUntil(managed, kBusy)) return std::nullopt;
+  AwaitUntil(answer, kFrameAfterState);
+  return FrameExtents(connection, probe);
 }
 
 void SetOverrideRedirect(const QWindow& window, bool on) {
@@ -189,13 +265,12 @@ std::optional<QMargins> ExpectedFrame() {
   if (!connection) return std::nullopt;
   const xcb_window_t root = Root(connection);
   if (!WindowManagerRuns(connection, root)) return QMargins();
-  // The question names a window that is never mapped, so that the
-  // program's own window is made where it belongs and asks for no move.
+  // The frame is asked of a window of its own, so that the program's own
+  // window is made where it belongs and asks for no move.
   const xcb_window_t probe = xcb_generate_id(connection);
   xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-  RequestFrameExtents(connection, root, probe);
-  const auto extents = AwaitFrameExtents(connection, probe, Patience(connection, root));
+  const auto extents = FrameOfProbe(connection, root, probe);
   xcb_destroy_window(connection, probe);
   xcb_flush(connection);
   return extents.value_or(QMargins());

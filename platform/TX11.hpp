@@ -18,8 +18,10 @@ class QWindow;
 namespace TX11 {
 
 // The frame's extents, in device pixels, that the window manager says it
-// will give a normal window (_NET_REQUEST_FRAME_EXTENTS): none without a
-// window manager, and none where it does not answer or answers nonsense;
+// will give a normal window: asked before the map
+// (_NET_REQUEST_FRAME_EXTENTS), or, where it does not answer, told on a
+// window of the same kind that it frames as an icon, out of sight. None
+// without a window manager, and none where it tells nothing or nonsense;
 // nothing at all where the window system is not X11.
 std::optional<QMargins> ExpectedFrame();
 

@@ -37,6 +37,19 @@ QImage TScreen::DragCursorImage() {
                      {{'X', TBitmap::Rgb(0, 0, 0)}, {'.', TBitmap::Rgb(255, 255, 255)}, {' ', 0}}));
 }
 
+int TScreen::CursorHeight(TCursor cursor) {
+  switch (cursor) {
+    case TCursor::crDrag: {
+      const QImage picture = DragCursorImage();
+      for (int y = picture.height() - 1; y >= 0; --y)
+        for (int x = 0; x < picture.width(); ++x)
+          if (qAlpha(picture.pixel(x, y)) != 0) return y + 1;
+      return 0;
+    }
+  }
+  return 0;
+}
+
 QCursor TScreen::Cursor(TCursor cursor) {
   switch (cursor) {
     case TCursor::crDrag:

@@ -18,4 +18,7 @@ class TScreen {
 
   // The drag cursor's picture: 32 x 32, hot spot at its top-left pixel.
   static QImage DragCursorImage();
+  // How far the cursor's picture reaches below its hot spot, in pixels:
+  // 26 for the drag cursor.
+  static int CursorHeight(TCursor cursor);
 };

@@ -1,10 +1,12 @@
 #include "TSpeedButton.hpp"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 
 #include "QtConvert.hpp"
@@ -39,6 +41,7 @@ void TSpeedButton::SetHint(const std::string& hint) {
 }
 
 void TSpeedButton::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
   setCursor(TScreen::Cursor(cursor));
 }
 
@@ -81,12 +84,28 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
   if (!glyph_.isNull()) p.drawPixmap(GlyphOrigin(), glyph_);
 }
 
+void TSpeedButton::PlaceToolTip(QPoint pointer) const {
+  // Below the pointer's picture (the button's own), where Qt would guess
+  // the pointer's height, and guesses it differently from release to
+  // release; above it where the screen ends below.
+  if (!cursor_) return;  // Qt's own pointer: Qt's own place
+  const QPoint below = pointer + QPoint(2, TScreen::CursorHeight(*cursor_));
+  for (QWidget* tip : QApplication::topLevelWidgets()) {
+    if (tip->windowType() != Qt::ToolTip || !tip->isVisible()) continue;
+    QPoint at = below;
+    if (at.y() + tip->height() > tip->screen()->geometry().bottom() + 1)
+      at.setY(pointer.y() - tip->height() - 2);
+    tip->move(at);
+  }
+}
+
 bool TSpeedButton::event(QEvent* event) {
   // The tool-tip stays up as long as the application says, not Qt's default.
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     if (toolTip().isEmpty()) return QAbstractButton::event(event);
     QToolTip::showText(help->globalPos(), toolTip(), this, rect(), THint::HidePause());
+    PlaceToolTip(help->globalPos());
     return true;
   }
   if (event->type() == TGuard::CancelModeEvent()) {

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <optional>
 #include <string>
 
 #include "TBitmap.hpp"
@@ -47,7 +48,10 @@ class TSpeedButton : public QAbstractButton, public TControl {
   void CancelMode();
   // Where the picture's top-left pixel lies, unpressed or pressed.
   QPoint GlyphOrigin() const;
+  // Puts the tool-tip shown for the pointer at `pointer` below the cursor.
+  void PlaceToolTip(QPoint pointer) const;
 
   QPixmap glyph_;
   bool cancelled_ = false;
+  std::optional<TCursor> cursor_;
 };

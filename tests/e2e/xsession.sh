@@ -39,11 +39,13 @@ wait_for() {
   done
 }
 
+# The screen as a person sees it is $x_tmp/Xvfb_screen0, the server's own
+# framebuffer (tests/e2e/screen-picture.py reads it).
 start_x_session() {
   # The server picks a free display number and writes it to the fd.
   mkfifo "$x_tmp/display"
   # shellcheck disable=SC2086 # XVFB_ARGS: more of the server's options
-  Xvfb -displayfd 7 -screen 0 "${2:-1600x1000}x24" -nolisten tcp -noreset ${XVFB_ARGS:-} \
+  Xvfb -displayfd 7 -screen 0 "${2:-1600x1000}x24" -fbdir "$x_tmp" -nolisten tcp -noreset ${XVFB_ARGS:-} \
     7>"$x_tmp/display" >"$x_tmp/xvfb.log" 2>&1 &
   x_pids+=($!)
   local number
