@@ -3,9 +3,13 @@
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QPointer>
+#include <QVariantMap>
 #include <algorithm>
+
+#include "platform/TAtSpiCalls.hpp"
 
 namespace {
 
@@ -13,6 +17,7 @@ namespace {
 const QString kBusName = QStringLiteral("a11y");
 const QString kObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString kTextInterface = QStringLiteral("org.a11y.atspi.Text");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // The text behind an object's path, or none.
 QAccessibleTextInterface* TextAt(const QString& path) {
@@ -40,6 +45,27 @@ QDBusMessage Bounded(const QDBusMessage& call) {
   return bounded;
 }
 
+// The answer to Properties.GetAll: the bridge's answer to Get for each
+// property of the interface, asked on a call to the program's own name,
+// which QtDBus hands to the object at once, through this guard.
+QDBusMessage AllProperties(const QDBusMessage& call, const QDBusConnection& connection,
+                           const QString& description) {
+  const QString interface = call.arguments().at(0).toString();
+  if (!description.contains(QStringLiteral("<interface name=\"%1\"").arg(interface)))
+    return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                                 QStringLiteral("no interface '%1' here").arg(interface));
+  QVariantMap values;
+  for (const QString& name : TAtSpiCalls::PropertiesOf(interface)) {
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(connection.baseService(), call.path(), kProperties, "Get");
+    get << interface << name;
+    const QDBusMessage reply = connection.call(get);
+    if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1)
+      values.insert(name, qvariant_cast<QDBusVariant>(reply.arguments().at(0)).variant());
+  }
+  return call.createReply(QVariant::fromValue(values));
+}
+
 class Guard : public QDBusVirtualObject {
  public:
   explicit Guard(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
@@ -48,7 +74,21 @@ class Guard : public QDBusVirtualObject {
     return bridge_ ? bridge_->introspect(path) : QString();
   }
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-    return bridge_ && bridge_->handleMessage(Bounded(message), connection);
+    if (!bridge_) return false;
+    const TAtSpiCalls::TJudgement judgement = TAtSpiCalls::Judge(
+        {message.interface(), message.member(), message.signature(), message.arguments()});
+    switch (judgement.kind) {
+      case TAtSpiCalls::TJudgement::TKind::Pass:
+        return bridge_->handleMessage(Bounded(message), connection);
+      case TAtSpiCalls::TJudgement::TKind::PassUnanswered:
+        return bridge_->handleMessage(message, connection) &&
+               connection.send(message.createReply());
+      case TAtSpiCalls::TJudgement::TKind::GetAll:
+        return connection.send(AllProperties(message, connection, introspect(message.path())));
+      case TAtSpiCalls::TJudgement::TKind::Refuse:
+        return connection.send(message.createErrorReply(judgement.error, judgement.reason));
+    }
+    return false;
   }
 
  private:
