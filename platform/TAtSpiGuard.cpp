@@ -1,10 +1,14 @@
 #include "platform/TAtSpiGuard.hpp"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QMetaObject>
 #include <QPointer>
 #include <QVariantMap>
 #include <algorithm>
@@ -98,6 +102,18 @@ class Guard : public QDBusVirtualObject {
 }  // namespace
 
 namespace TAtSpiGuard {
+
+void StartBridge() {
+  if (qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
+  // Asking for the bridge makes it, and its connection to the bus.
+  QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+  QPlatformAccessibility* bridge = integration ? integration->accessibility() : nullptr;
+  auto* object = dynamic_cast<QObject*>(bridge);
+  if (!object || bridge->isActive() || !QDBusConnection(kBusName).isConnected()) return;
+  // The bridge's own slot, as its bus's connection calls it.
+  QMetaObject::invokeMethod(object, "enabledChanged", Qt::DirectConnection, Q_ARG(bool, true));
+  Install();
+}
 
 void Install() {
   QDBusConnection bus(kBusName);

@@ -12,6 +12,11 @@
 
 namespace TAtSpiGuard {
 
+// Turns the bridge on where the start-up handed it a bus
+// (AT_SPI_BUS_ADDRESS), and guards it. Qt 6.4's bridge says it is on for
+// such a bus before it listens, and stays off; Qt 6.8's turns itself on.
+void StartBridge();
+
 // Puts the guard in front of the bridge, once the bridge has registered its
 // objects on the accessibility bus; does nothing before that, or again.
 void Install();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "formatsettings/FormatSettings.hpp"
+#include "platform/TAtSpiGuard.hpp"
 #include "platform/TSelectionGuard.hpp"
 #include "platform/TTerminationSignals.hpp"
 #include "platform/TX11.hpp"
@@ -43,6 +44,7 @@ TApplication::TApplication(int& argc, char** argv)
   setDesktopFileName(title);
   setStyle(new TStyle);
   TAccessible::Install();
+  TAtSpiGuard::StartBridge();
   formatsettings::SetSystemSeparator(SystemDecimalSeparator());
   installEventFilter(this);
   TGuard::SetReporter([this](std::exception_ptr error) { HandleException(error); });
