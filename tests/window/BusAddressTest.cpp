@@ -124,31 +124,55 @@ class BusAddressTest : public QObject {
                                   std::chrono::milliseconds(200)));
   }
 
-  // A server that accepts the authentication and then answers nothing, as
-  // libdbus's Hello would wait 25 s for.
-  void aServerThatOnlyAuthenticatesDoesNotAnswer() {
+  // A server that accepts the authentication and then answers Hello (the
+  // first call, serial 1) with these bytes: a bus answers only where they
+  // are a method's return for that call. Nothing at all is what libdbus's
+  // Hello would wait 25 s for.
+  void aServerAnswersOnlyWithAReplyToHello_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("answers");
+    // A little-endian method return whose one header field, REPLY_SERIAL
+    // (5, of type u), is $2 (a byte); no body.
+    const auto methodReturn = [](char type, char serial) {
+      return QByteArray("l") + type + QByteArray("\0\1\0\0\0\0\1\0\0\0\x08\0\0\0\x05\1u\0", 18) +
+             serial + QByteArray("\0\0\0", 3);
+    };
+    QTest::newRow("the reply to Hello") << methodReturn('\2', '\1') << true;
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("an error for Hello") << methodReturn('\3', '\1') << false;
+    QTest::newRow("the reply to another call") << methodReturn('\2', '\x63') << false;
+    QTest::newRow("garbage") << QByteArray(64, '\xff') << false;
+    // Its fields would be 64 KiB long, and never come.
+    QTest::newRow("a header without its fields")
+        << QByteArray("l\2\0\1\0\0\0\0\1\0\0\0\xff\xff\0\0", 16) << false;
+    QTest::newRow("a field longer than the header")
+        << QByteArray("l\2\0\1\0\0\0\0\1\0\0\0\x08\0\0\0\x05\xffu\0\1\0\0\0", 24) << false;
+  }
+  void aServerAnswersOnlyWithAReplyToHello() {
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, answers);
     QTemporaryDir folder;
-    const std::string path = folder.filePath("mute").toStdString();
+    const std::string path = folder.filePath("bus").toStdString();
     const int server = Listen(path);
     QVERIFY(server >= 0);
-    std::thread authenticator([server] {
+    std::thread authenticator([server, reply] {
       const int client = ::accept(server, nullptr, nullptr);
       char line[256];
       if (client >= 0 && ::recv(client, line, sizeof line, 0) > 0) {
-        const char ok[] = "OK 0123456789abcdef0123456789abcdef\r\n";
-        ::send(client, ok, sizeof ok - 1, MSG_NOSIGNAL);
+        const QByteArray ok = "OK 0123456789abcdef0123456789abcdef\r\n" + reply;
+        ::send(client, ok.constData(), static_cast<std::size_t>(ok.size()), MSG_NOSIGNAL);
         while (::recv(client, line, sizeof line, 0) > 0) {
         }
       }
       if (client >= 0) ::close(client);
     });
     const auto start = std::chrono::steady_clock::now();
-    const bool answered = TBusAddress::Answers(path, kPatience);
+    const bool answered = TBusAddress::Answers(path, std::chrono::milliseconds(100));
     const auto took = std::chrono::steady_clock::now() - start;
     ::shutdown(server, SHUT_RDWR);
     ::close(server);
     authenticator.join();
-    QVERIFY(!answered);
+    QCOMPARE(answered, answers);
     QVERIFY(took < std::chrono::seconds(2));
   }
 
