@@ -59,14 +59,16 @@ def bus_name():
 NAME = bus_name()
 calls = 0
 answers = {"reply": 0, "error": 0}
+last_error = None
 
 
 def call(path, interface, member, signature, values):
     """Sends one call (`interface` may be empty); the reply's values, or
     None for an error. Ends the test where the call is not answered in time
     or the program is gone."""
-    global calls
+    global calls, last_error
     calls += 1
+    last_error = None
     message = Gio.DBusMessage.new_method_call(NAME, path, interface or None, member)
     if signature:
         message.set_body(GLib.Variant(f"({signature})", tuple(values)))
@@ -84,6 +86,7 @@ def call(path, interface, member, signature, values):
         if error in ("org.freedesktop.DBus.Error.NoReply", "org.freedesktop.DBus.Error.ServiceUnknown"):
             sys.exit(f"FAIL: {what}: {error}{'' if alive() else ', the program is gone'}")
         answers["error"] += 1
+        last_error = error
         return None
     answers["reply"] += 1
     body = reply.get_body()
@@ -195,6 +198,12 @@ if len(accessible) < 30:
     sys.exit(f"FAIL: only {len(accessible)} accessible objects found: {sorted(paths)}")
 
 # 2. Every call on every path.
+# What the guard answers in the bridge's place, and the methods Qt's
+# introspection lists that its bridge does not take as listed.
+REFUSED = ["org.freedesktop.DBus.Error.InvalidArgs", "org.freedesktop.DBus.Error.UnknownMethod",
+           "org.freedesktop.DBus.Error.UnknownInterface"]
+NOT_TAKEN = [("org.a11y.atspi.Application", "GetApplicationBusAddress"),  # it answers nothing
+             ("org.a11y.atspi.Value", "SetCurrentValue")]  # it reads the property's setter
 STANDARD = [PROPERTIES, "org.freedesktop.DBus.Introspectable", "org.freedesktop.DBus.Peer"]
 for path in sorted(paths):
     interfaces, _ = introspect(path)
@@ -203,6 +212,11 @@ for path in sorted(paths):
         for member, types in methods:
             for kinds in attempts(types):
                 call_with(path, interface, member, kinds)
+            # The call as the interface gives it reaches the bridge.
+            call_with(path, interface, member, types)
+            if (path in accessible and last_error in REFUSED and interface not in STANDARD
+                    and (interface, member) not in NOT_TAKEN):
+                sys.exit(f"FAIL: {path} {interface}.{member}({''.join(types)}) was refused: {last_error}")
             for extreme in EXTREMES if any(kind in extreme for kind in types for extreme in EXTREMES) else []:
                 call(path, interface, member, "".join(types), [extreme.get(kind, sample(kind)) for kind in types])
         if interface in STANDARD:
