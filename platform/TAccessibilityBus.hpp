@@ -6,10 +6,11 @@
 // autolaunch: and waits 25 s for one that does not answer. Here the bus is
 // looked for where Qt looks, in its order, once, and only a local socket
 // whose bus answers is taken (TBusAddress): the environment's
-// AT_SPI_BUS_ADDRESS, else the launcher's answer on the session bus, else
-// the root window's property.
+// AT_SPI_BUS_ADDRESS, else the launcher's answer on the session bus, before
+// Qt starts; else the root window's property, once Qt runs (read through
+// Qt's own connection to the display) and before its bridge is made.
 // Handing the answer to Qt, and keeping Qt from looking itself, is the
-// start-up's (TStartUp).
+// start-up's (TStartUp) and the bridge's guard's (TAtSpiGuard).
 #pragma once
 
 #include <QByteArray>
@@ -17,8 +18,12 @@
 namespace TAccessibilityBus {
 
 // The accessibility bus's address, one socket's, or empty where none
-// answers. `sessionBus` is the session bus's address, one socket's, or
-// empty; `display` whether an X display is to be asked.
-QByteArray Find(const QByteArray& sessionBus, bool display);
+// answers: the environment's, else the launcher's on `sessionBus` (one
+// socket's address, or empty for none).
+QByteArray Find(const QByteArray& sessionBus);
+
+// The bus the X root window's AT_SPI_BUS names, where it answers; empty
+// elsewhere than on X11, or where none does. Once Qt runs.
+QByteArray FromRootWindow();
 
 }  // namespace TAccessibilityBus

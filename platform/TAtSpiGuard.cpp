@@ -13,6 +13,7 @@
 #include <QVariantMap>
 #include <algorithm>
 
+#include "platform/TAccessibilityBus.hpp"
 #include "platform/TAtSpiCalls.hpp"
 
 namespace {
@@ -104,7 +105,13 @@ class Guard : public QDBusVirtualObject {
 namespace TAtSpiGuard {
 
 void StartBridge() {
-  if (qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
+  // Where the start found no bus, the root window may name one; the bridge
+  // is not made yet, and reads it from the environment once it is.
+  if (qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) {
+    const QByteArray bus = TAccessibilityBus::FromRootWindow();
+    if (bus.isEmpty()) return;
+    qputenv("AT_SPI_BUS_ADDRESS", bus);
+  }
   // Asking for the bridge makes it, and its connection to the bus.
   QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
   QPlatformAccessibility* bridge = integration ? integration->accessibility() : nullptr;

@@ -13,8 +13,10 @@
 namespace TAtSpiGuard {
 
 // Turns the bridge on where the start-up handed it a bus
-// (AT_SPI_BUS_ADDRESS), and guards it. Qt 6.4's bridge says it is on for
-// such a bus before it listens, and stays off; Qt 6.8's turns itself on.
+// (AT_SPI_BUS_ADDRESS), or the X root window names one that answers
+// (TAccessibilityBus), and guards it; before anything else asks for the
+// bridge. Qt 6.4's bridge says it is on for such a bus before it listens,
+// and stays off; Qt 6.8's turns itself on.
 void StartBridge();
 
 // Puts the guard in front of the bridge, once the bridge has registered its

@@ -133,11 +133,9 @@ QByteArray SessionBus() {
 // which outlives the program. So Qt is handed the accessibility bus the
 // program found, a local socket that answers, or none, and no session bus:
 // the program needs none, and without one Qt looks nowhere else.
+// (The root window's bus is looked for once Qt runs: TAtSpiGuard.)
 void UseBusesThatAnswerOrNone() {
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  const bool x11 =
-      !qEnvironmentVariableIsEmpty("DISPLAY") && (platform.isEmpty() || platform.startsWith("xcb"));
-  const QByteArray accessibility = TAccessibilityBus::Find(SessionBus(), x11);
+  const QByteArray accessibility = TAccessibilityBus::Find(SessionBus());
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   if (accessibility.isEmpty())
     qunsetenv("AT_SPI_BUS_ADDRESS");
