@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -24,12 +25,24 @@ const QString kObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString kTextInterface = QStringLiteral("org.a11y.atspi.Text");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
+const QString kRootPath = kObjectsPath + QStringLiteral("/root");
+
+// The object behind a path, as the bridge names it (the application's
+// root, or the object's number), where it is there and valid; else none.
+QAccessibleInterface* ObjectAt(const QString& path) {
+  if (path == kRootPath) return QAccessible::queryAccessibleInterface(qApp);
+  bool number = false;
+  const QAccessible::Id id = path.startsWith(kObjectsPath + QLatin1Char('/'))
+                                 ? path.mid(kObjectsPath.size() + 1).toUInt(&number)
+                                 : 0;
+  QAccessibleInterface* object = number ? QAccessible::accessibleInterface(id) : nullptr;
+  return object && object->isValid() ? object : nullptr;
+}
+
 // The text behind an object's path, or none.
 QAccessibleTextInterface* TextAt(const QString& path) {
-  bool number = false;
-  const QAccessible::Id id = path.section(QLatin1Char('/'), -1).toUInt(&number);
-  QAccessibleInterface* object = number ? QAccessible::accessibleInterface(id) : nullptr;
-  return object && object->isValid() ? object->textInterface() : nullptr;
+  QAccessibleInterface* object = ObjectAt(path);
+  return object ? object->textInterface() : nullptr;
 }
 
 // The call as the bridge may take it: a range of text within the text.
@@ -80,6 +93,12 @@ class Guard : public QDBusVirtualObject {
   }
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     if (!bridge_) return false;
+    // The bridge says on standard error that a path names no object (Qt
+    // 6.8); Qt answers Introspect for any path itself.
+    if (!ObjectAt(message.path()) && message.member() != QLatin1String("Introspect"))
+      return connection.send(
+          message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+                                   QStringLiteral("no object at %1").arg(message.path())));
     const TAtSpiCalls::TJudgement judgement = TAtSpiCalls::Judge(
         {message.interface(), message.member(), message.signature(), message.arguments()});
     switch (judgement.kind) {
