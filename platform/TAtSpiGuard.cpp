@@ -93,14 +93,18 @@ class Guard : public QDBusVirtualObject {
   }
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     if (!bridge_) return false;
-    // The bridge says on standard error that a path names no object (Qt
-    // 6.8); Qt answers Introspect for any path itself.
-    if (!ObjectAt(message.path()) && message.member() != QLatin1String("Introspect"))
+    const TAtSpiCalls::TJudgement judgement = TAtSpiCalls::Judge(
+        {message.interface(), message.member(), message.signature(), message.arguments()});
+    // Qt answers Introspect itself, from introspect(), for any path; the
+    // bridge says on standard error (Qt 6.8) that a path names no object,
+    // for every call.
+    if (judgement.kind == TAtSpiCalls::TJudgement::TKind::Pass &&
+        message.member() == QLatin1String("Introspect"))
+      return false;
+    if (!ObjectAt(message.path()))
       return connection.send(
           message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
                                    QStringLiteral("no object at %1").arg(message.path())));
-    const TAtSpiCalls::TJudgement judgement = TAtSpiCalls::Judge(
-        {message.interface(), message.member(), message.signature(), message.arguments()});
     switch (judgement.kind) {
       case TAtSpiCalls::TJudgement::TKind::Pass:
         return bridge_->handleMessage(Bounded(message), connection);
