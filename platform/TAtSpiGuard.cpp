@@ -89,7 +89,8 @@ class Guard : public QDBusVirtualObject {
   explicit Guard(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
 
   QString introspect(const QString& path) const override {
-    return bridge_ ? bridge_->introspect(path) : QString();
+    // The bridge (Qt 6.8) says on standard error that a path names no object.
+    return bridge_ && ObjectAt(path) ? bridge_->introspect(path) : QString();
   }
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     if (!bridge_) return false;
