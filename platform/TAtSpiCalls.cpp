@@ -120,6 +120,28 @@ constexpr TMethod kMethods[] = {
     {"Text", "ScrollSubstringTo", "iiu"},
 };
 
+// Arguments the bridge takes only among AT-SPI's values: a coordinate type
+// (0 to 2: the screen, the window, the parent), a text granularity (0 to 4)
+// or a text boundary (0 to 6). For another coordinate type or granularity
+// Qt 6.8's bridge says so on standard error; another boundary it asserts
+// against (in a debug build) and takes for a character.
+struct TRange {
+  const char* interface;
+  const char* member;
+  int argument;  // its place
+  uint largest;
+};
+
+constexpr TRange kRanges[] = {
+    {"Component", "Contains", 2, 2},       {"Component", "GetAccessibleAtPoint", 2, 2},
+    {"Component", "GetExtents", 0, 2},     {"Component", "GetPosition", 0, 2},
+    {"Component", "SetExtents", 4, 2},     {"Component", "SetPosition", 2, 2},
+    {"Text", "GetCharacterExtents", 1, 2}, {"Text", "GetOffsetAtPoint", 2, 2},
+    {"Text", "GetRangeExtents", 2, 2},     {"Text", "GetStringAtOffset", 1, 4},
+    {"Text", "GetTextBeforeOffset", 1, 6}, {"Text", "GetTextAtOffset", 1, 6},
+    {"Text", "GetTextAfterOffset", 1, 6},
+};
+
 // What the bridge takes and never answers: it has no D-Bus type for the
 // ranges GetBoundedRanges returns, so it says so on standard error instead,
 // and the caller waits for its own time-out. These are answered that they
@@ -270,7 +292,16 @@ TJudgement Judge(const TCall& call) {
     return Refuse("org.freedesktop.DBus.Error.UnknownMethod",
                   QStringLiteral("%1 has no method %2").arg(interface, member));
   const QString expected = QString::fromLatin1(method->signature);
-  return call.signature == expected ? Pass() : WrongArguments(call, expected);
+  if (call.signature != expected) return WrongArguments(call, expected);
+  for (const TRange& range : kRanges)
+    if (named({range.interface, range.member, ""}) &&
+        call.arguments.at(range.argument).toUInt() > range.largest)
+      return Refuse("org.freedesktop.DBus.Error.InvalidArgs",
+                    QStringLiteral("%1.%2 takes from 0 to %3 as argument %4")
+                        .arg(interface, member)
+                        .arg(range.largest)
+                        .arg(range.argument + 1));
+  return Pass();
 }
 
 QStringList PropertiesOf(const QString& interface) {

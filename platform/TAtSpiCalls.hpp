@@ -5,8 +5,9 @@
 // method's arguments, and GetAll for a Get of a property named by an
 // argument that is not there. Here every call is judged against the table
 // of the methods and properties the bridge answers, each with the
-// arguments it reads: it passes only with exactly those; anything else gets
-// the standard D-Bus error.
+// arguments it reads: it passes only with exactly those, and with AT-SPI's
+// values where the bridge knows no others; anything else gets the standard
+// D-Bus error. Whether the object has the interface is the guard's.
 //   Text.GetText(0, 5)                           -> pass
 //   Text.GetText(0)                              -> InvalidArgs
 //   Properties.Get("org.a11y.atspi.Text", "CharacterCount") -> pass

@@ -66,12 +66,8 @@ QDBusMessage Bounded(const QDBusMessage& call) {
 // The answer to Properties.GetAll: the bridge's answer to Get for each
 // property of the interface, asked on a call to the program's own name,
 // which QtDBus hands to the object at once, through this guard.
-QDBusMessage AllProperties(const QDBusMessage& call, const QDBusConnection& connection,
-                           const QString& description) {
+QDBusMessage AllProperties(const QDBusMessage& call, const QDBusConnection& connection) {
   const QString interface = call.arguments().at(0).toString();
-  if (!description.contains(QStringLiteral("<interface name=\"%1\"").arg(interface)))
-    return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
-                                 QStringLiteral("no interface '%1' here").arg(interface));
   QVariantMap values;
   for (const QString& name : TAtSpiCalls::PropertiesOf(interface)) {
     QDBusMessage get =
@@ -106,6 +102,17 @@ class Guard : public QDBusVirtualObject {
       return connection.send(
           message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
                                    QStringLiteral("no object at %1").arg(message.path())));
+    // The interfaces the bridge describes for the object are those it
+    // serves; it says so on standard error (Qt 6.8) for some others.
+    const QString interface = message.interface() == kProperties
+                                  ? message.arguments().value(0).toString()
+                                  : message.interface();
+    if (judgement.kind != TAtSpiCalls::TJudgement::TKind::Refuse &&
+        !introspect(message.path())
+             .contains(QStringLiteral("<interface name=\"%1\"").arg(interface)))
+      return connection.send(
+          message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                                   QStringLiteral("no interface '%1' here").arg(interface)));
     switch (judgement.kind) {
       case TAtSpiCalls::TJudgement::TKind::Pass:
         return bridge_->handleMessage(Bounded(message), connection);
@@ -113,7 +120,7 @@ class Guard : public QDBusVirtualObject {
         return bridge_->handleMessage(message, connection) &&
                connection.send(message.createReply());
       case TAtSpiCalls::TJudgement::TKind::GetAll:
-        return connection.send(AllProperties(message, connection, introspect(message.path())));
+        return connection.send(AllProperties(message, connection));
       case TAtSpiCalls::TJudgement::TKind::Refuse:
         return connection.send(message.createErrorReply(judgement.error, judgement.reason));
     }

@@ -57,6 +57,22 @@ class AtSpiCallsTest : public QObject {
     // A signed boundary is not the unsigned one AT-SPI sends.
     QTest::newRow("GetTextAtOffset(0, -1)")
         << kText << "GetTextAtOffset" << QVariantList{0, -1} << TKind::Refuse << kInvalidArgs;
+    // Only AT-SPI's boundaries, coordinate types and granularities.
+    QTest::newRow("GetTextAtOffset(0, 7)")
+        << kText << "GetTextAtOffset" << QVariantList{0, 7u} << TKind::Refuse << kInvalidArgs;
+    QTest::newRow("GetTextAtOffset(0, line end)")
+        << kText << "GetTextAtOffset" << QVariantList{0, 6u} << TKind::Pass << "";
+    QTest::newRow("GetRangeExtents(0, 1, parent)")
+        << kText << "GetRangeExtents" << QVariantList{0, 1, 2u} << TKind::Pass << "";
+    QTest::newRow("GetRangeExtents(0, 1, 3)")
+        << kText << "GetRangeExtents" << QVariantList{0, 1, 3u} << TKind::Refuse << kInvalidArgs;
+    QTest::newRow("GetExtents(4294967295)")
+        << "org.a11y.atspi.Component"
+        << "GetExtents" << QVariantList{4294967295u} << TKind::Refuse << kInvalidArgs;
+    QTest::newRow("GetStringAtOffset(0, paragraph)")
+        << kText << "GetStringAtOffset" << QVariantList{0, 4u} << TKind::Pass << "";
+    QTest::newRow("GetStringAtOffset(0, 5)")
+        << kText << "GetStringAtOffset" << QVariantList{0, 5u} << TKind::Refuse << kInvalidArgs;
     QTest::newRow("GetChildAtIndex()")
         << kAccessible << "GetChildAtIndex" << QVariantList{} << TKind::Refuse << kInvalidArgs;
     QTest::newRow("GetChildren()")
