@@ -20,11 +20,10 @@ struct TMethod {
 };
 
 // Every method the bridge answers, of Qt 6.4 and of Qt 6.8 (which adds
-// Selection, TableCell, GetStringAtOffset, ScrollSubstringTo and
-// GetAccessibleId), with what it reads. Where the bridge reads fewer
-// arguments than AT-SPI gives the method (GetAccessibleAtPoint's and
-// GetOffsetAtPoint's coordinate type, ScrollSubstringTo's scroll type, the
-// setters of Component, which read none), the call still has AT-SPI's.
+// Selection, TableCell, GetStringAtOffset and GetAccessibleId), with what it reads. Where the
+// bridge reads fewer arguments than AT-SPI gives the method (GetAccessibleAtPoint's and
+// GetOffsetAtPoint's coordinate type, the setters of Component, which read
+// none), the call still has AT-SPI's.
 // Left out: what the bridge lists but reads otherwise (Value.SetCurrentValue,
 // which it reads as the setter of the property, its third argument a
 // variant) or does not answer (Application.GetApplicationBusAddress), and
@@ -117,7 +116,6 @@ constexpr TMethod kMethods[] = {
     {"Text", "GetRangeExtents", "iiu"},
     {"Text", "GetAttributeRun", "ib"},
     {"Text", "GetDefaultAttributeSet", ""},
-    {"Text", "ScrollSubstringTo", "iiu"},
 };
 
 // Arguments the bridge takes only among AT-SPI's values: a coordinate type
@@ -142,12 +140,14 @@ constexpr TRange kRanges[] = {
     {"Text", "GetTextAfterOffset", 1, 6},
 };
 
-// What the bridge takes and never answers: it has no D-Bus type for the
-// ranges GetBoundedRanges returns, so it says so on standard error instead,
-// and the caller waits for its own time-out. These are answered that they
-// are not supported.
-constexpr TMethod kUnanswered[] = {
+// What the bridge takes and answers badly, answered here that it is not
+// supported: it has no D-Bus type for the ranges GetBoundedRanges returns,
+// so it says so on standard error instead, and the caller waits for its own
+// time-out; it says on standard error at every ScrollSubstringTo (Qt 6.8)
+// that it leaves out the scroll type.
+constexpr TMethod kNotSupported[] = {
     {"Text", "GetBoundedRanges", "iiiiuuu"},
+    {"Text", "ScrollSubstringTo", "iiu"},
 };
 
 // Whether Set may change a property: where it may, the bridge reads Set's
@@ -284,7 +284,7 @@ TJudgement Judge(const TCall& call) {
   const auto named = [&](const TMethod& m) {
     return shortName == QLatin1StringView(m.interface) && member == QLatin1StringView(m.member);
   };
-  if (std::any_of(std::begin(kUnanswered), std::end(kUnanswered), named))
+  if (std::any_of(std::begin(kNotSupported), std::end(kNotSupported), named))
     return Refuse("org.freedesktop.DBus.Error.NotSupported",
                   QStringLiteral("%1.%2 is not supported").arg(interface, member));
   const auto* method = std::find_if(std::begin(kMethods), std::end(kMethods), named);

@@ -85,6 +85,9 @@ class AtSpiCallsTest : public QObject {
     QTest::newRow("GetBoundedRanges")
         << kText << "GetBoundedRanges" << QVariantList{0, 0, 9, 9, 0u, 0u, 0u} << TKind::Refuse
         << "org.freedesktop.DBus.Error.NotSupported";
+    QTest::newRow("ScrollSubstringTo")
+        << kText << "ScrollSubstringTo" << QVariantList{0, 1, 0u} << TKind::Refuse
+        << "org.freedesktop.DBus.Error.NotSupported";
     // The bridge answers a property's getter as a method too, but no client
     // asks so.
     QTest::newRow("GetName()") << kAccessible << "GetName" << QVariantList{} << TKind::Refuse
