@@ -63,6 +63,23 @@ QDBusMessage Bounded(const QDBusMessage& call) {
   return bounded;
 }
 
+// Whether a call names a selected child that is not there: the bridge's
+// selection (Qt 6.5 on) says so on standard error.
+bool NamesAChildNotSelected(const QDBusMessage& call, QAccessibleInterface* object) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  const bool named = call.interface() == QLatin1String("org.a11y.atspi.Selection") &&
+                     (call.member() == QLatin1String("GetSelectedChild") ||
+                      call.member() == QLatin1String("DeselectSelectedChild"));
+  const QAccessibleSelectionInterface* selection = object->selectionInterface();
+  const int index = call.arguments().value(0).toInt();
+  return named && selection && (index < 0 || index >= selection->selectedItemCount());
+#else
+  Q_UNUSED(call);
+  Q_UNUSED(object);
+  return false;
+#endif
+}
+
 // The answer to Properties.GetAll: the bridge's answer to Get for each
 // property of the interface, asked on a call to the program's own name,
 // which QtDBus hands to the object at once, through this guard.
@@ -98,7 +115,8 @@ class Guard : public QDBusVirtualObject {
     if (judgement.kind == TAtSpiCalls::TJudgement::TKind::Pass &&
         message.member() == QLatin1String("Introspect"))
       return false;
-    if (!ObjectAt(message.path()))
+    QAccessibleInterface* object = ObjectAt(message.path());
+    if (!object)
       return connection.send(
           message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
                                    QStringLiteral("no object at %1").arg(message.path())));
@@ -113,6 +131,11 @@ class Guard : public QDBusVirtualObject {
       return connection.send(
           message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
                                    QStringLiteral("no interface '%1' here").arg(interface)));
+    if (judgement.kind == TAtSpiCalls::TJudgement::TKind::Pass &&
+        NamesAChildNotSelected(message, object))
+      return connection.send(message.createErrorReply(
+          QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+          QStringLiteral("no selected child %1 here").arg(message.arguments().value(0).toInt())));
     switch (judgement.kind) {
       case TAtSpiCalls::TJudgement::TKind::Pass:
         return bridge_->handleMessage(Bounded(message), connection);
