@@ -5,9 +5,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <QByteArrayList>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -71,6 +74,237 @@ std::string AuthenticationLine() {
   return line + "\r\n";
 }
 
+// D-Bus's wire format, as much of it as a call without arguments and a
+// reply of one string need (the specification's "Message Protocol").
+constexpr char kMethodCall = 1, kMethodReturn = 2, kError = 3;
+constexpr char kNoAutoStart = 2;  // a flag: the bus starts no program for the call
+constexpr char kPath = 1, kInterface = 2, kMember = 3, kReplySerial = 5, kDestination = 6,
+               kSignature = 8;
+constexpr std::size_t kLargestReply = 1 << 16;
+
+void Align(std::string& message, std::size_t boundary) {
+  message.resize((message.size() + boundary - 1) / boundary * boundary, '\0');
+}
+
+void PutUint32(std::string& message, std::uint32_t value) {
+  Align(message, 4);
+  message.append(reinterpret_cast<const char*>(&value),
+                 4);  // in this machine's order, as 'l'/'B' says
+}
+
+// A header field whose value is a string or an object path.
+void PutField(std::string& message, char code, char type, const std::string& value) {
+  Align(message, 8);
+  message += code;
+  message += '\1';
+  message += type;
+  message += '\0';
+  PutUint32(message, static_cast<std::uint32_t>(value.size()));
+  message += value;
+  message += '\0';
+}
+
+// A method call without arguments.
+std::string MethodCall(std::uint32_t serial, const TBusAddress::TCallee& callee) {
+  std::string message;
+  message += std::endian::native == std::endian::little ? 'l' : 'B';
+  message += kMethodCall;
+  message += kNoAutoStart;
+  message += '\1';
+  PutUint32(message, 0);  // no body
+  PutUint32(message, serial);
+  PutUint32(message, 0);  // the fields' length, set below
+  const std::size_t fields = message.size();
+  PutField(message, kPath, 'o', callee.path);
+  PutField(message, kInterface, 's', callee.interface);
+  PutField(message, kMember, 's', callee.member);
+  PutField(message, kDestination, 's', callee.destination);
+  const auto length = static_cast<std::uint32_t>(message.size() - fields);
+  std::memcpy(message.data() + 12, &length, 4);
+  Align(message, 8);
+  return message;
+}
+
+// A message read from the bus: its type, the serial it answers, and the
+// string its body begins with, where its signature says so.
+struct TReply {
+  char type = 0;
+  std::uint32_t replySerial = 0;
+  std::optional<std::string> text;
+};
+
+// Reads a received message's numbers in the sender's byte order.
+class TReader {
+ public:
+  TReader(const std::string& bytes, bool swapped) : bytes_(bytes), swapped_(swapped) {}
+  bool Fits(std::size_t at, std::size_t size) const {
+    return at <= bytes_.size() && size <= bytes_.size() - at;
+  }
+  std::uint32_t Uint32(std::size_t at) const {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes_.data() + at, 4);
+    return swapped_ ? __builtin_bswap32(value) : value;
+  }
+  // A string at `at` (aligned to 4), or none where it does not fit.
+  std::optional<std::string> String(std::size_t& at) const {
+    at = (at + 3) / 4 * 4;
+    if (!Fits(at, 4)) return std::nullopt;
+    const std::uint32_t size = Uint32(at);
+    if (!Fits(at + 4, std::size_t{size} + 1)) return std::nullopt;
+    std::string text = bytes_.substr(at + 4, size);
+    at += 4 + std::size_t{size} + 1;
+    return text;
+  }
+
+ private:
+  const std::string& bytes_;
+  bool swapped_;
+};
+
+std::optional<TReply> ParseMessage(const std::string& bytes, std::size_t fieldsLength) {
+  const bool swapped = (bytes[0] == 'l') != (std::endian::native == std::endian::little);
+  const TReader reader(bytes, swapped);
+  TReply reply;
+  reply.type = bytes[1];
+  std::string signature;
+  const std::size_t end = 16 + fieldsLength;
+  for (std::size_t at = 16; at + 4 <= end;) {
+    at = (at + 7) / 8 * 8;
+    if (at + 4 > end) break;
+    const char code = bytes[at];
+    const std::size_t typeLength = static_cast<unsigned char>(bytes[at + 1]);
+    if (!reader.Fits(at + 2, typeLength + 1)) return std::nullopt;
+    const std::string type = bytes.substr(at + 2, typeLength);
+    at += 2 + typeLength + 1;
+    if (type == "u") {
+      at = (at + 3) / 4 * 4;
+      if (!reader.Fits(at, 4)) return std::nullopt;
+      if (code == kReplySerial) reply.replySerial = reader.Uint32(at);
+      at += 4;
+    } else if (type == "g") {
+      if (!reader.Fits(at, 1)) return std::nullopt;
+      const std::size_t size = static_cast<unsigned char>(bytes[at]);
+      if (!reader.Fits(at + 1, size + 1)) return std::nullopt;
+      if (code == kSignature) signature = bytes.substr(at + 1, size);
+      at += 1 + size + 1;
+    } else if (type == "s" || type == "o") {
+      if (!reader.String(at)) return std::nullopt;
+    } else {
+      return std::nullopt;  // no header field has another type
+    }
+  }
+  std::size_t body = (end + 7) / 8 * 8;
+  if (!signature.empty() && signature[0] == 's') reply.text = reader.String(body);
+  return reply;
+}
+
+// A connection of this user's to a bus, authenticated and with the bus's
+// Hello answered, all before the deadline; or none.
+class TBusConnection {
+ public:
+  static std::optional<TBusConnection> Open(const std::string& socket,
+                                            std::chrono::steady_clock::time_point deadline);
+
+  // The reply to a call without arguments, before the deadline.
+  std::optional<TReply> Call(const TBusAddress::TCallee& callee) {
+    const std::uint32_t serial = ++serial_;
+    const std::string message = MethodCall(serial, callee);
+    if (!Send(message)) return std::nullopt;
+    for (;;) {
+      auto reply = Receive();
+      if (!reply) return std::nullopt;
+      if ((reply->type == kMethodReturn || reply->type == kError) && reply->replySerial == serial)
+        return reply;
+    }
+  }
+
+ private:
+  TBusConnection(int fd, std::chrono::steady_clock::time_point deadline)
+      : fd_(std::make_unique<TFd>(fd)), deadline_(deadline) {}
+
+  bool Send(const std::string& bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+      if (!Ready(fd_->get(), POLLOUT, deadline_)) return false;
+      const ssize_t put =
+          ::send(fd_->get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (put < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+      if (put <= 0) return false;
+      sent += static_cast<std::size_t>(put);
+    }
+    return true;
+  }
+
+  // Reads until `buffer_` holds `size` bytes.
+  bool Fill(std::size_t size) {
+    char chunk[4096];
+    while (buffer_.size() < size) {
+      if (!Ready(fd_->get(), POLLIN, deadline_)) return false;
+      const ssize_t got = ::recv(fd_->get(), chunk, sizeof chunk, 0);
+      if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+      if (got <= 0) return false;
+      buffer_.append(chunk, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+
+  // The authentication's reply: one line.
+  std::optional<std::string> ReceiveLine() {
+    std::size_t end;
+    while ((end = buffer_.find("\r\n")) == std::string::npos) {
+      if (buffer_.size() > 1024 || !Fill(buffer_.size() + 1)) return std::nullopt;
+    }
+    std::string line = buffer_.substr(0, end);
+    buffer_.erase(0, end + 2);
+    return line;
+  }
+
+  std::optional<TReply> Receive() {
+    if (!Fill(16)) return std::nullopt;
+    if (buffer_[0] != 'l' && buffer_[0] != 'B') return std::nullopt;
+    const TReader reader(buffer_,
+                         (buffer_[0] == 'l') != (std::endian::native == std::endian::little));
+    const std::size_t bodyLength = reader.Uint32(4);
+    const std::size_t fieldsLength = reader.Uint32(12);
+    if (bodyLength > kLargestReply || fieldsLength > kLargestReply) return std::nullopt;
+    const std::size_t size = (16 + fieldsLength + 7) / 8 * 8 + bodyLength;
+    if (!Fill(size)) return std::nullopt;
+    const std::string message = buffer_.substr(0, size);
+    buffer_.erase(0, size);
+    return ParseMessage(message, fieldsLength);
+  }
+
+  std::unique_ptr<TFd> fd_;
+  std::chrono::steady_clock::time_point deadline_;
+  std::string buffer_;
+  std::uint32_t serial_ = 0;
+};
+
+std::optional<TBusConnection> TBusConnection::Open(const std::string& socket,
+                                                   std::chrono::steady_clock::time_point deadline) {
+  sockaddr_un address = {};
+  if (socket.empty() || socket.size() >= sizeof address.sun_path) return std::nullopt;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, socket.data(), socket.size());
+  const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socket.size() +
+                                           (socket[0] == '\0' ? 0 : 1));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return std::nullopt;
+  TBusConnection connection(fd, deadline);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0 &&
+      !((errno == EINPROGRESS || errno == EAGAIN) && Ready(fd, POLLOUT, deadline)))
+    return std::nullopt;
+  // 1. Authentication: the server answers "OK <its id>".
+  if (!connection.Send(AuthenticationLine())) return std::nullopt;
+  const auto line = connection.ReceiveLine();
+  if (!line || line->rfind("OK ", 0) != 0) return std::nullopt;
+  // 2. Messages from now on; the bus answers Hello before any other call.
+  if (!connection.Send("BEGIN\r\n")) return std::nullopt;
+  const auto hello = connection.Call(
+      {"org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello"});
+  if (!hello || hello->type != kMethodReturn) return std::nullopt;
+  return connection;
+}
+
 }  // namespace
 
 namespace TBusAddress {
@@ -89,30 +323,16 @@ QByteArray AddressOf(const std::string& socket) {
 }
 
 bool Answers(const std::string& socket, std::chrono::milliseconds patience) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
-  sockaddr_un address = {};
-  if (socket.empty() || socket.size() >= sizeof address.sun_path) return false;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, socket.data(), socket.size());
-  const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socket.size() +
-                                           (socket[0] == '\0' ? 0 : 1));
-  const TFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-  if (fd.get() < 0) return false;
-  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), size) != 0 &&
-      !((errno == EINPROGRESS || errno == EAGAIN) && Ready(fd.get(), POLLOUT, deadline)))
-    return false;
-  const std::string line = AuthenticationLine();
-  if (::send(fd.get(), line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size()))
-    return false;
-  std::string reply;
-  char buffer[256];
-  while (reply.find("\r\n") == std::string::npos && reply.size() < 1024) {
-    if (!Ready(fd.get(), POLLIN, deadline)) return false;
-    const ssize_t got = ::recv(fd.get(), buffer, sizeof buffer, 0);
-    if (got <= 0) return false;
-    reply.append(buffer, static_cast<std::size_t>(got));
-  }
-  return reply.rfind("OK ", 0) == 0;
+  return TBusConnection::Open(socket, std::chrono::steady_clock::now() + patience).has_value();
+}
+
+std::optional<std::string> AskForText(const std::string& socket, const TCallee& callee,
+                                      std::chrono::milliseconds patience) {
+  auto connection = TBusConnection::Open(socket, std::chrono::steady_clock::now() + patience);
+  if (!connection) return std::nullopt;
+  const auto reply = connection->Call(callee);
+  if (!reply || reply->type != kMethodReturn) return std::nullopt;
+  return reply->text;
 }
 
 QByteArray AnsweringAddress(const QByteArray& address) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TAccessibilityBus.hpp"
 #include "TBusAddress.hpp"
 #include "TFontConfig.hpp"
 #include "TTerminationSignals.hpp"
@@ -140,12 +141,9 @@ QByteArray SessionRuntimeFolder() {
   return IsOwnPrivateFolder(folder) ? folder : QByteArray();
 }
 
-// Qt's accessibility bridge connects to the session bus, or to the
-// accessibility bus that AT_SPI_BUS_ADDRESS names, on the first accessibility
-// update. Where no bus runs, libdbus would launch one (dbus-launch
-// --autolaunch), which outlives the program and writes files: the program
-// uses a bus that answers, or none.
-void UseABusThatAnswersOrNone() {
+// The session bus: the one the environment names, else the runtime
+// folder's, where it answers; else none.
+QByteArray SessionBus() {
   const QByteArray runtime = SessionRuntimeFolder();
   QByteArray session = TBusAddress::AnsweringAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
   const QByteArray socket = runtime + "/bus";
@@ -153,11 +151,22 @@ void UseABusThatAnswersOrNone() {
   if (session.isEmpty() && !runtime.isEmpty() && ::stat(socket.constData(), &status) == 0 &&
       S_ISSOCK(status.st_mode) && status.st_uid == ::getuid())
     session = TBusAddress::AnsweringAddress(TBusAddress::AddressOf(socket.toStdString()));
-  qputenv("DBUS_SESSION_BUS_ADDRESS", session.isEmpty() ? QByteArray("disabled:") : session);
-  if (!qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS")) return;
-  const QByteArray accessibility = TBusAddress::AnsweringAddress(qgetenv("AT_SPI_BUS_ADDRESS"));
+  return session;
+}
+
+// Qt's accessibility bridge connects to the bus that AT_SPI_BUS_ADDRESS
+// names; where it names none, the bridge looks for one through the session
+// bus and the X root window, whose answers other programs write, and libdbus
+// would launch a session bus where none runs (dbus-launch --autolaunch),
+// which outlives the program. So Qt is handed the accessibility bus the
+// program found, a local socket that answers, or none, and no session bus:
+// the program needs none, and without one Qt looks nowhere else.
+// (The root window's bus is looked for once Qt runs: TAtSpiGuard.)
+void UseBusesThatAnswerOrNone() {
+  const QByteArray accessibility = TAccessibilityBus::Find(SessionBus());
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   if (accessibility.isEmpty())
-    qunsetenv("AT_SPI_BUS_ADDRESS");  // then the session bus tells the bridge
+    qunsetenv("AT_SPI_BUS_ADDRESS");
   else
     qputenv("AT_SPI_BUS_ADDRESS", accessibility);
 }
@@ -348,7 +357,7 @@ TStartUp::TStartUp(int argc_, char** argv_, const QStringList& faces) {
   RefuseAnUnreadableFontConfiguration();
   GiveFontconfigALanguage();
   TFontConfig::OfferOnly(faces);
-  UseABusThatAnswersOrNone();
+  UseBusesThatAnswerOrNone();
   UseATemporaryFolderThatIsThere();
   HaveARuntimeFolder();
   TTerminationSignals::DuringStartUp(gProgram.toStdString(), displaySocket);

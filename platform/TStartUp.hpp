@@ -5,7 +5,8 @@
 //   window system to try first;
 // - the process's environment for Qt, which may say anything: standard
 //   streams open, the termination signals taken, the program's own font
-//   configuration or a user's that is a file, a bus that answers or none, a
+//   configuration or a user's that is a file, an accessibility bus that
+//   answers or none (TAccessibilityBus) and no session bus, a
 //   runtime folder of its own where the session has none it may use, scales
 //   from 0.25 to 16, a screen that exists, no input method, no fatal
 //   warnings, SIGPIPE ignored; what cannot be mended ends the start with a

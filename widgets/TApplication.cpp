@@ -9,6 +9,7 @@
 #include "FormatSettings.hpp"
 #include "QtConvert.hpp"
 #include "TAccessible.hpp"
+#include "TAtSpiGuard.hpp"
 #include "TErrorBox.hpp"
 #include "TFont.hpp"
 #include "TGuard.hpp"
@@ -50,6 +51,7 @@ TApplication::TApplication(int& argc, char** argv)
   setDesktopFileName(Title());
   setStyle(new TStyle);
   TAccessible::Install();
+  TAtSpiGuard::StartBridge();
   formatsettings::SetSystemSeparator(SystemDecimalSeparator());
   installEventFilter(this);
   TGuard::SetReporter([this](std::exception_ptr error) { HandleException(error); });
