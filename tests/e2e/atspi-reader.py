@@ -160,19 +160,25 @@ if total is not None:
     check("total after writing", TABLE[34]["Total"], text_of(total))
 
 # Choosing "5" through its item's action blanks the results, as a change
-# by the user does; Press calculates for 5.
+# by the user does: each field, whose screen shows a single blank, is read
+# as empty, and says so after its unit. Press calculates for 5.
 if combo is not None and fields:
     item = [c for c in combo if c.name == "5"][0]
     item.queryAction().doAction(0)
-    blank = lambda: all(text_of(f) == " " for f in fields.values())
+    blank = lambda: all(text_of(f) == "" for f in fields.values())
     if not wait_until(blank):
         failures.append("choosing 5: " + repr({n: text_of(f) for n, f in fields.items()}))
+    for name, field in fields.items():
+        check(f"{name} blank, its description", f"{FIELDS[name][0]}, leeg tot de berekening",
+              field.description)
     check("list text after choosing", "5", text_of(combo))
     if button is not None:
         button.queryAction().doAction(0)
         expected = {name: TABLE[5][column] for name, column in COLUMN.items()}
         wait_until(lambda: text_of(fields["Btw 21%"]) != " ")
         check("after Press", expected, {n: text_of(f) for n, f in fields.items()})
+        for name, field in fields.items():
+            check(f"{name} filled, its description", FIELDS[name][0], field.description)
 
 # The states a screen reader reads, after each change: the list collapsed
 # or expanded and focused or not, the fields read-only with selectable
