@@ -16,6 +16,7 @@
 
 #include "platform/TAtSpiGuard.hpp"
 #include "widgets/TAccessibleOrder.hpp"
+#include "widgets/TAccessibleRelations.hpp"
 #include "widgets/TCaptionedControl.hpp"
 #include "widgets/TComboBox.hpp"
 #include "widgets/TEdit.hpp"
@@ -97,31 +98,39 @@ std::vector<QWidget*> ShownChildren(const QWidget& parent, bool readersOnly = fa
   return ordered;
 }
 
+// What a reader reads before and after a control that it reads, in the
+// screen's order; nothing for one it does not.
+TAccessibleRelations::TFlow FlowAround(const QWidget* control) {
+  if (!control->parentWidget()) return {};
+  const std::vector<QWidget*> readers = ShownChildren(*control->parentWidget(), true);
+  const auto at = std::find(readers.begin(), readers.end(), control);
+  if (at == readers.end()) return {};
+  TAccessibleRelations::TFlow flow;
+  if (at != readers.begin()) flow.From = QAccessible::queryAccessibleInterface(at[-1]);
+  if (at + 1 != readers.end()) flow.To = QAccessible::queryAccessibleInterface(at[1]);
+  return flow;
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
 #define VELMORA_FLOWS 1
 #endif
 
 // What a reader reads before and after a control (flows-from and flows-to,
-// in AT-SPI's words), where those are asked for: say all goes on by them
-// in the screen's order.
+// in AT-SPI's words), where those are asked for and Qt's bridge tells them:
+// say all goes on by them in the screen's order. Before Qt 6.6
+// TAccessibleRelations tells them.
 Relations FlowOf(const QWidget* control, QAccessible::Relation match) {
-  Relations flow;
+  Relations found;
 #ifdef VELMORA_FLOWS
-  if (!(match & (QAccessible::FlowsTo | QAccessible::FlowsFrom)) || !control->parentWidget())
-    return flow;
-  const std::vector<QWidget*> readers = ShownChildren(*control->parentWidget(), true);
-  const auto at = std::find(readers.begin(), readers.end(), control);
-  if (at == readers.end()) return flow;
+  const TAccessibleRelations::TFlow flow = FlowAround(control);
   // Qt names the target's side: the one after this flows from it.
-  if (match & QAccessible::FlowsTo && at + 1 != readers.end())
-    flow.append({QAccessible::queryAccessibleInterface(at[1]), QAccessible::FlowsFrom});
-  if (match & QAccessible::FlowsFrom && at != readers.begin())
-    flow.append({QAccessible::queryAccessibleInterface(at[-1]), QAccessible::FlowsTo});
+  if (match & QAccessible::FlowsTo && flow.To) found.append({flow.To, QAccessible::FlowsFrom});
+  if (match & QAccessible::FlowsFrom && flow.From) found.append({flow.From, QAccessible::FlowsTo});
 #else
   Q_UNUSED(control);
   Q_UNUSED(match);
 #endif
-  return flow;
+  return found;
 }
 
 // A widget at its place on the screen in device pixels, its children with
@@ -278,10 +287,12 @@ class EditAccessible : public ScreenWidget, public ReadOnlyText {
   TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
   QString WholeText() const override { return ReadText(Edit()->text()); }
   const QWidget* Shower() const override { return widget(); }
-  // A line edit draws its text two pixels inside its contents.
+  // A line edit draws its text two pixels inside its contents, its line in
+  // their middle (rounded down).
   QRect LineStart() const override {
     const QRect field = Edit()->contentsRect();
-    return {field.left() + 2, field.top(), 0, field.height()};
+    const int height = Edit()->fontMetrics().height();
+    return {field.left() + 2, field.top() + (field.height() - height + 1) / 2, 0, height};
   }
 
   QString text(QAccessible::Text t) const override {
@@ -751,12 +762,28 @@ void PassOn(QAccessibleEvent* event) {
   Hand(event);
 }
 
+// The flow of any object: a control's own, and a list item's its list's,
+// from which a reader goes on.
+[[maybe_unused]] TAccessibleRelations::TFlow FlowOfObject(QAccessibleInterface* object) {
+  if (auto* control = qobject_cast<QWidget*>(object->object())) return FlowAround(control);
+  QAccessibleInterface* parent = object->parent();
+  if (object->role() == QAccessible::MenuItem && parent)
+    if (auto* combo = dynamic_cast<TComboBox*>(parent->object())) return FlowAround(combo);
+  return {};
+}
+
 // Once the bridge to assistive technology is up, its calls are guarded.
 class BridgeWatch : public QAccessible::ActivationObserver {
  public:
   void accessibilityActiveChanged(bool active) override {
     // The bridge registers itself after it has said so.
-    if (active) QTimer::singleShot(0, [] { TAtSpiGuard::Install(); });
+    if (active)
+      QTimer::singleShot(0, [] {
+        TAtSpiGuard::Install();
+#ifndef VELMORA_FLOWS
+        TAccessibleRelations::Install(FlowOfObject);
+#endif
+      });
   }
 };
 

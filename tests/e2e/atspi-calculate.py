@@ -43,10 +43,10 @@ items = {item.name: item for item in combo}
 
 for count in ["5", "34"]:
     items[count].queryAction().doAction(0)
-    if not wait_until(lambda: text_of(combo) == count and text_of(total) == " "):
+    if not wait_until(lambda: text_of(combo) == count and text_of(total) == ""):
         sys.exit(f"FAIL: choosing {count}: the list says {text_of(combo)!r}, "
                  f"the total {text_of(total)!r}")
 button.queryAction().doAction(0)
-if not wait_until(lambda: text_of(total) != " "):
+if not wait_until(lambda: text_of(total) != ""):
     sys.exit("FAIL: Press computed nothing")
 print(text_of(total))

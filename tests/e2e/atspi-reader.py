@@ -175,7 +175,7 @@ if combo is not None and fields:
     if button is not None:
         button.queryAction().doAction(0)
         expected = {name: TABLE[5][column] for name, column in COLUMN.items()}
-        wait_until(lambda: text_of(fields["Btw 21%"]) != " ")
+        wait_until(lambda: text_of(fields["Btw 21%"]) != "")
         check("after Press", expected, {n: text_of(f) for n, f in fields.items()})
         for name, field in fields.items():
             check(f"{name} filled, its description", FIELDS[name][0], field.description)

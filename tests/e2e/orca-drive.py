@@ -144,23 +144,6 @@ STEPS = [(None, pattern, False) for pattern in OPENING] + calculate(texts["34"][
     # Orca reads a field from its caret, at the end of its selected text.
     ("KP_Add", say_all_from(r"Btw 21%"), False),
 ]
-# KNOWN FAULT: Orca 43 goes on from one object to the next in say all only
-# by flows-to relations, which Qt's bridge before 6.6 does not tell: one
-# press says the current object alone. Its say-all steps are left out and
-# reported, until the relations reach it another way.
-ORCA_MAJOR = int(re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True,
-                                                       text=True).stdout).group(1))
-# KNOWN FAULT: Orca joins flat review's pieces into one line only where
-# their middles lie within 5 pixels; scaled, a row's captions lie further
-# below its fields' middles (4 units, 6 pixels at 1.5) and the row reads as
-# two lines. The row steps are left out at any scale but 1.
-ROW_STEPS = ("KP_Up", "KP_Home")
-if SCALE != 1:
-    STEPS = [step for step in STEPS if step[0] not in ROW_STEPS]
-    print(f"KNOWN FAULT (not checked): flat review's rows at scale {SCALE}")
-if ORCA_MAJOR < 48:
-    STEPS = [step for step in STEPS if step[0] != "KP_Add"]
-    print("KNOWN FAULT (not checked): say all with one press on Orca", ORCA_MAJOR)
 
 
 def queued():
