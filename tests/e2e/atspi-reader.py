@@ -142,6 +142,29 @@ for name, (unit, label) in FIELDS.items():
             failures.append(f"{name}: attribute run {start}..{end} at {offset}")
             break
 
+# What a reader reads after each part, by flows-to from the title: the
+# window in the screen's order, each field between its caption and its
+# unit; from a list item on as from the list.
+def flows_to(node):
+    targets = [r.getTarget(0) for r in node.getRelationSet()
+               if r.getRelationType() == pyatspi.RELATION_FLOWS_TO]
+    return targets[0] if targets else None
+
+
+READ = ["Bereken uw registratiebedrag", "Berekenen", "Het aantal gekozen programma's bedraagt",
+        "Het aantal gekozen programma's bedraagt", "Stuks ", "Bij 34 stuks ontvangt u 30% korting ",
+        "Kosten zonder korting", "Kosten zonder korting", "Euro", "Korting ", "Korting", "%",
+        "Korting (bedrag)", "Euro", "Kosten met korting", "Kosten met korting", "Euro", "Btw 21%",
+        "Btw 21%", "Euro", "Vul het onderstaande bedrag in op uw registratieformulier",
+        "Uw registratiebedrag bedraagt: ", "Uw registratiebedrag bedraagt", "Euro incl.Btw"]
+read, node = [], heading
+while node is not None and len(read) <= len(READ):
+    read.append(node.name)
+    node = flows_to(node)
+check("read by flows-to", READ, read)
+if combo is not None:
+    check("read after an item", "Stuks ", getattr(flows_to(combo[0]), "name", None))
+
 button = one("Berekenen", pyatspi.ROLE_PUSH_BUTTON)
 if button is not None:
     check("button description", "Berekenen", button.description)
