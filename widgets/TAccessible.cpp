@@ -400,9 +400,12 @@ class ItemAccessible : public QAccessibleInterface,
     QAccessible::State s;
     s.selectable = true;
     s.selected = combo_ && combo_->currentIndex() == index_;
-    s.invisible = !combo_ || !combo_->view()->isVisible();
+    s.invisible = !Opened();
     s.focusable = true;
-    s.focused = s.selected && s.invisible && combo_->hasFocus();
+    // Opened, the item the user has gone to; closed, the selected one of a
+    // list with the focus.
+    s.focused = Opened() ? combo_->view()->currentIndex().row() == index_
+                         : s.selected && combo_ && combo_->hasFocus();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -753,9 +756,31 @@ void HandFieldText(TEdit& field, const QAccessibleTextUpdateEvent& update) {
   }
 }
 
+// The list whose opened item view an object is, or none.
+TComboBox* ListOfView(QObject* object) {
+  auto* view = qobject_cast<QAbstractItemView*>(object);
+  QWidget* popup = view ? view->parentWidget() : nullptr;
+  auto* combo = popup ? dynamic_cast<TComboBox*>(popup->parentWidget()) : nullptr;
+  return combo && combo->view() == view ? combo : nullptr;
+}
+
+// The item the user goes to in the opened list takes the focus as the
+// list's own child, in the window a screen reader follows: Orca 43 follows
+// no focus into the list's popup window.
+void HandItemFocus(TComboBox& combo) {
+  const int row = combo.view()->currentIndex().row();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&combo);
+  if (QAccessibleInterface* item = row >= 0 ? list->child(row) : nullptr) {
+    QAccessibleEvent focus(item, QAccessible::Focus);
+    Hand(&focus);
+  }
+}
+
 // Passes on to the bridge what is not redundant, a result field's text as
-// it is read.
+// it is read, and the focus in the opened list as its item's.
 void PassOn(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Focus)
+    if (TComboBox* combo = ListOfView(event->object())) return HandItemFocus(*combo);
   if (event->type() == QAccessible::TextUpdated)
     if (auto* field = dynamic_cast<TEdit*>(event->object()))
       return HandFieldText(*field, static_cast<const QAccessibleTextUpdateEvent&>(*event));

@@ -1,5 +1,5 @@
 """Drives the program as a blind user does with Orca, then checks what Orca
-said: the opening; the README's way to calculate (flat review to the title
+said: the opening; the opened list's items; the README's way to calculate (flat review to the title
 row and along it to the calculate button, its click and the total it
 announces) from the opening, after a change of the count and after a
 calculation; mouse review's pointer moved to the button; the count changed
@@ -70,6 +70,13 @@ def on_button():
     return x0 + left <= x - 0 < x0 + left + width and y0 + top <= y < y0 + top + height
 
 
+def list_closed():
+    """Whether the opened list has closed: the program shows one window."""
+    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "velmora"],
+                           capture_output=True, text=True).stdout.split()
+    return len(shown) == 1
+
+
 def calculate(total):
     """The README's way to calculate: flat review's top line, the title row,
     along it to the button, and its click; the total is announced."""
@@ -99,7 +106,13 @@ def say_all_from(start):
 # and optionally what it must not say). What is a pattern of speech, or a
 # condition on the screen that the key must bring about. A timed line comes
 # within PROMPT_MS of its key, and only once.
-STEPS = [(None, pattern, False) for pattern in OPENING] + calculate(texts["34"]["total"]) + [
+STEPS = [(None, pattern, False) for pattern in OPENING] + [
+    # The opened list: each item as the user goes to it; Escape keeps 34.
+    ("alt+Down", r"\b34\b", False),
+    ("Up", r"\b33\b", False),
+    ("Up", r"\b32\b", False),
+    ("Escape", list_closed, False),
+] + calculate(texts["34"]["total"]) + [
     # Mouse review: the pointer to the reviewed item, the button.
     ("Insert+KP_Divide", on_button, False),
     ("Home", r"\b5\b", True),
