@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QStyleOptionComboBox>
@@ -812,7 +814,17 @@ class BridgeWatch : public QAccessible::ActivationObserver {
   }
 };
 
+// The application: named by its title. Qt describes it by its program
+// file's path, which a screen reader reads out after the name.
+class ApplicationAccessible : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Description ? QString() : QAccessibleApplication::text(t);
+  }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (object && object == QCoreApplication::instance()) return new ApplicationAccessible;
   // The form is a window, named by its caption, whatever widget carries it.
   if (auto* form = dynamic_cast<TForm*>(object))
     return new ContainerAccessible(form, QAccessible::Window);

@@ -44,6 +44,9 @@ def role(node):
 if not wait_until(lambda: application(PID) is not None, 10):
     sys.exit(f"FAIL: the program {PID} is not on the accessibility bus")
 app = application(PID)
+# The application by its title; no path of its program file is read out.
+check("the application's name", "velmora", app.name)
+check("the application's description", "", app.description)
 frames = [w for w in app if w is not None and role(w) == pyatspi.ROLE_FRAME]
 if len(frames) != 1:
     sys.exit(f"FAIL: windows {[(role(w), w.name) for w in app]}")

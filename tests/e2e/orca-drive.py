@@ -157,6 +157,15 @@ STEPS = [(None, pattern, False) for pattern in OPENING] + [
     # Orca reads a field from its caret, at the end of its selected text.
     ("KP_Add", say_all_from(r"Btw 21%"), False),
 ]
+ORCA_MAJOR = int(re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True,
+                                                       text=True).stdout).group(1))
+if ORCA_MAJOR >= 48:
+    # Orca 48's object navigator, up from the field past the holders of the
+    # controls: the window, then the application by its title alone.
+    STEPS += [
+        ("Insert+ctrl+Up", r"Velmora +2012 frame", False),
+        ("Insert+ctrl+Up", r"\bvelmora application\b", False, r"/"),
+    ]
 
 # KNOWN FAULT (Orca's): flat review joins pieces of text into one line only
 # where their middles lie within 5 pixels, at any scale. A row's captions
