@@ -537,6 +537,44 @@ class LayoutTest : public QObject {
         QAccessibleActionInterface::pressAction()));
   }
 
+  void aBlankFieldIsReadAsEmptyUntilTheCalculation() {
+    form->ComboBox1->ChooseItem(0);  // "5": the fields show a single blank
+    QAccessibleInterface* total = QAccessible::queryAccessibleInterface(form->Edit4);
+    QCOMPARE(form->Edit4->Text(), " ");
+    QCOMPARE(total->text(QAccessible::Value), "");
+    QCOMPARE(total->textInterface()->characterCount(), 0);
+    QCOMPARE(total->text(QAccessible::Description), "Euro incl.Btw, leeg tot de berekening");
+    form->Edit4->selectAll();  // as Tab selects it
+    QCOMPARE(total->textInterface()->selectionCount(), 0);
+    QCOMPARE(total->textInterface()->cursorPosition(), 0);
+
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(total->text(QAccessible::Value), "151.25");
+    QCOMPARE(total->text(QAccessible::Description), "Euro incl.Btw");
+  }
+
+  void theWindowIsReadInTheScreensOrder() {
+    // The holder of the controls lists them line by line, each from the
+    // left; the panels that only fill their places come last.
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->Client());
+    QStringList names;
+    for (int i = 0; i < client->childCount(); ++i)
+      names << client->child(i)->text(QAccessible::Name);
+    QCOMPARE(names.mid(0, 6), (QStringList{"Bereken uw registratiebedrag", "Berekenen",
+                                           "Het aantal gekozen programma's bedraagt",
+                                           "Het aantal gekozen programma's bedraagt", "Stuks ",
+                                           "Bij 34 stuks ontvangt u 30% korting "}));
+    QCOMPARE(names.mid(names.size() - 6),
+             (QStringList{"Uw registratiebedrag bedraagt: ", "Uw registratiebedrag bedraagt",
+                          "Euro incl.Btw", "", "", ""}));
+    for (int i = 0; i < client->childCount(); ++i)
+      QCOMPARE(client->indexOfChild(client->child(i)), i);
+    // The window shows no scroll bar, and holds none.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QCOMPARE(window->childCount(), 1);
+    QCOMPARE(window->child(0)->object(), form->viewport());
+  }
+
   void assistiveTechnologyReadsAndChoosesInTheList() {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ComboBox1);
     QCOMPARE(list->role(), QAccessible::ComboBox);
