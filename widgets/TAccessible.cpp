@@ -1,17 +1,24 @@
 #include "TAccessible.hpp"
 
+#include <qpa/qplatformwindow.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "QtConvert.hpp"
+#include "TAccessibleOrder.hpp"
+#include "TAccessibleRelations.hpp"
 #include "TAtSpiGuard.hpp"
 #include "TCaptionedControl.hpp"
 #include "TComboBox.hpp"
@@ -41,6 +48,104 @@ Relations LabelsOf(const QWidget* control, QAccessible::Relation match) {
         labels.append({label, QAccessible::Label});
   return labels;
 }
+
+// Where a rectangle of a widget, in the widget's coordinates, is on the
+// screen in device pixels, as the widget is drawn there: at every scale a
+// reader's click or pointer lands where it asks. Qt's bridge passes on what
+// it is told unscaled.
+QRect OnScreen(const QWidget& widget, const QRect& local) {
+  const QWidget* window = widget.window();
+  const QWindow* handle = window->windowHandle();
+  const QPlatformWindow* native = handle ? handle->handle() : nullptr;
+  if (!native || native->parent()) return {widget.mapToGlobal(local.topLeft()), local.size()};
+  const qreal scale = handle->devicePixelRatio();
+  const QPoint at = widget.mapTo(window, local.topLeft());
+  const auto device = [scale](int units) { return qRound(units * scale); };
+  // The client area on the screen, exactly: a scaled size may round past it.
+  const QRect client = native->geometry();
+  return QRect(QPoint(device(at.x()), device(at.y())),
+               QPoint(device(at.x() + local.width()) - 1, device(at.y() + local.height()) - 1))
+      .translated(client.topLeft())
+      .intersected(client);
+}
+
+// Whether a reader reads the widget: it has text, and it is not a panel
+// that only fills its place.
+bool Reads(QWidget* widget) {
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+  if (!reader || !reader->textInterface()) return false;
+  const auto* caption = dynamic_cast<const TCaptionedControl*>(widget);
+  return !caption || !caption->CaptionText().trimmed().isEmpty();
+}
+
+// A widget's children that are shown: first those a reader reads, in the
+// order the screen shows them, then the rest as they were made. Where they
+// are the children of its accessible too, a reader going on to the next
+// object (say all) follows the screen.
+std::vector<QWidget*> ShownChildren(const QWidget& parent, bool readersOnly = false) {
+  std::vector<QWidget*> readers, rest;
+  std::vector<QRect> places;
+  for (QObject* child : parent.children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget->isWindow() || !widget->isVisible()) continue;
+    if (Reads(widget)) {
+      readers.push_back(widget);
+      places.push_back(widget->geometry());
+    } else {
+      rest.push_back(widget);
+    }
+  }
+  std::vector<QWidget*> ordered;
+  for (int index : TAccessibleOrder::ReadingOrder(places)) ordered.push_back(readers[index]);
+  if (!readersOnly) ordered.insert(ordered.end(), rest.begin(), rest.end());
+  return ordered;
+}
+
+// What a reader reads before and after a control that it reads, in the
+// screen's order; nothing for one it does not.
+TAccessibleRelations::TFlow FlowAround(const QWidget* control) {
+  if (!control->parentWidget()) return {};
+  const std::vector<QWidget*> readers = ShownChildren(*control->parentWidget(), true);
+  const auto at = std::find(readers.begin(), readers.end(), control);
+  if (at == readers.end()) return {};
+  TAccessibleRelations::TFlow flow;
+  if (at != readers.begin()) flow.From = QAccessible::queryAccessibleInterface(at[-1]);
+  if (at + 1 != readers.end()) flow.To = QAccessible::queryAccessibleInterface(at[1]);
+  return flow;
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+#define VELMORA_FLOWS 1
+#endif
+
+// What a reader reads before and after a control (flows-from and flows-to,
+// in AT-SPI's words), where those are asked for and Qt's bridge tells them:
+// say all goes on by them in the screen's order. Before Qt 6.6
+// TAccessibleRelations tells them.
+Relations FlowOf(const QWidget* control, QAccessible::Relation match) {
+  Relations found;
+#ifdef VELMORA_FLOWS
+  const TAccessibleRelations::TFlow flow = FlowAround(control);
+  // Qt names the target's side: the one after this flows from it.
+  if (match & QAccessible::FlowsTo && flow.To) found.append({flow.To, QAccessible::FlowsFrom});
+  if (match & QAccessible::FlowsFrom && flow.From) found.append({flow.From, QAccessible::FlowsTo});
+#else
+  Q_UNUSED(control);
+  Q_UNUSED(match);
+#endif
+  return found;
+}
+
+// A widget at its place on the screen in device pixels, its children with
+// it.
+class ScreenWidget : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  QRect rect() const override {
+    if (!widget()->isVisible()) return {};
+    return OnScreen(*widget(), widget()->rect());
+  }
+};
 
 // Text that can be read and never changed: there is no editable-text
 // interface. Nothing is selected and there is no caret, unless a control
@@ -87,16 +192,22 @@ class ReadOnlyText : public QAccessibleTextInterface {
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
 
-  // Where the character is on the screen, as the widget draws it; none for
-  // an offset outside the text.
-  QRect characterRect(int offset) const override {
+  // Where the character is, in the shower's coordinates, as it draws it.
+  virtual QRect CharacterBox(int offset) const {
     const QString text = WholeText();
-    if (offset < 0 || offset >= text.size()) return {};
     const QFontMetrics metrics = Shower()->fontMetrics();
     const QRect line = LineStart();
-    const QRect character(line.left() + metrics.horizontalAdvance(text.left(offset)), line.top(),
-                          metrics.horizontalAdvance(text.mid(offset, 1)), line.height());
-    return QRect(Shower()->mapToGlobal(character.topLeft()), character.size());
+    // From the end of the text before it to the end of the text with it:
+    // the characters of a text meet, and the last ends where the text does.
+    const int left = metrics.horizontalAdvance(text.left(offset));
+    return {line.left() + left, line.top(), metrics.horizontalAdvance(text.left(offset + 1)) - left,
+            line.height()};
+  }
+  // Where the character is on the screen, in device pixels; none for an
+  // offset outside the text.
+  QRect characterRect(int offset) const override {
+    if (offset < 0 || offset >= characterCount()) return {};
+    return OnScreen(*Shower(), CharacterBox(offset));
   }
   int offsetAtPoint(const QPoint& point) const override {
     for (int offset = 0; offset < characterCount(); ++offset)
@@ -119,11 +230,11 @@ constexpr char kHeadingProperty[] = "velmoraHeading";
 
 // A caption: a label or a panel, static text named by its caption, or a
 // heading.
-class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
+class CaptionAccessible : public ScreenWidget, public ReadOnlyText {
  public:
   // A panel without a caption only fills its place.
   explicit CaptionAccessible(TCaptionedControl* caption)
-      : QAccessibleWidget(caption, RoleOf(*caption)) {}
+      : ScreenWidget(caption, RoleOf(*caption)) {}
 
   const TCaptionedControl& Captioned() const {
     return *static_cast<const TCaptionedControl*>(widget());
@@ -137,7 +248,7 @@ class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
   QString text(int start, int end) const override { return ReadOnlyText::text(start, end); }
   Relations relations(QAccessible::Relation match) const override {
-    Relations found;
+    Relations found = FlowOf(widget(), match);
     if (match & QAccessible::Labelled)
       if (QWidget* control = Captioned().FocusControl())
         found.append({QAccessible::queryAccessibleInterface(control), QAccessible::Labelled});
@@ -156,23 +267,43 @@ class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
 };
 
+// Whether a result field's text is blank: it holds no result yet.
+bool IsBlank(const QString& text) {
+  return text.trimmed().isEmpty();
+}
+
+// A result field's text as a reader reads it: a blank field, which the
+// screen shows with a single blank until the calculation, is empty.
+QString ReadText(const QString& text) {
+  return IsBlank(text) ? QString() : text;
+}
+
+// What a blank result field says after its unit.
+const QString kBlankNote = QString::fromUtf8(TAccessible::kBlankFieldNote);
+
 // A result field: its text can be read, selected and copied, not changed.
-class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
+// Blank, it is empty, and its description says so after its unit.
+class EditAccessible : public ScreenWidget, public ReadOnlyText {
  public:
-  explicit EditAccessible(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+  explicit EditAccessible(TEdit* edit) : ScreenWidget(edit, QAccessible::EditableText) {}
 
   TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
-  QString WholeText() const override { return Edit()->text(); }
+  QString WholeText() const override { return ReadText(Edit()->text()); }
   const QWidget* Shower() const override { return widget(); }
-  // A line edit draws its text two pixels inside its contents.
+  // A line edit draws its text two pixels inside its contents, its line in
+  // their middle (rounded down).
   QRect LineStart() const override {
     const QRect field = Edit()->contentsRect();
-    return {field.left() + 2, field.top(), 0, field.height()};
+    const int height = Edit()->fontMetrics().height();
+    return {field.left() + 2, field.top() + (field.height() - height + 1) / 2, 0, height};
   }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return WholeText();
-    return QAccessibleWidget::text(t);
+    const QString own = QAccessibleWidget::text(t);
+    if (t == QAccessible::Description && WholeText().isEmpty())
+      return own.isEmpty() ? kBlankNote : own + QStringLiteral(", ") + kBlankNote;
+    return own;
   }
   QString text(int start, int end) const override { return ReadOnlyText::text(start, end); }
   QAccessible::State state() const override {
@@ -183,7 +314,7 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
     return s;
   }
   Relations relations(QAccessible::Relation match) const override {
-    return LabelsOf(widget(), match);
+    return LabelsOf(widget(), match) + FlowOf(widget(), match);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -191,14 +322,17 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
     return QAccessibleWidget::interface_cast(type);
   }
 
+  // The field's selection within the text read: none in a blank field.
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
-    if (index == 0 && Edit()->hasSelectedText()) {
-      *start = Edit()->selectionStart();
-      *end = *start + Edit()->selectionLength();
+    if (index == 0 && selectionCount() == 1) {
+      *start = std::min(Edit()->selectionStart(), characterCount());
+      *end = std::min(Edit()->selectionStart() + Edit()->selectionLength(), characterCount());
     }
   }
-  int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+  int selectionCount() const override {
+    return Edit()->hasSelectedText() && characterCount() > 0 ? 1 : 0;
+  }
   void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int) override { Edit()->deselect(); }
   void setSelection(int, int start, int end) override {
@@ -206,7 +340,9 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
     const int from = std::clamp(start, 0, length);
     Edit()->setSelection(from, std::clamp(end, from, length) - from);
   }
-  int cursorPosition() const override { return Edit()->cursorPosition(); }
+  int cursorPosition() const override {
+    return std::min(Edit()->cursorPosition(), characterCount());
+  }
   void setCursorPosition(int position) override {
     Edit()->setCursorPosition(std::clamp(position, 0, characterCount()));
   }
@@ -218,7 +354,11 @@ class EditAccessible : public QAccessibleWidget, public ReadOnlyText {
 // nothing of a transient object, so a screen reader presenting the focused
 // item asked the program again for its role, name and states, some 300
 // calls a key.
-class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+//
+// Its text can be read, and a reader goes on from it as from the list.
+class ItemAccessible : public QAccessibleInterface,
+                       public QAccessibleActionInterface,
+                       public ReadOnlyText {
  public:
   ItemAccessible(TComboBox* combo, int index) : combo_(combo), index_(index) {}
 
@@ -236,28 +376,45 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     return t == QAccessible::Name && isValid() ? combo_->itemText(index_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
+  // In the opened list, its line there; else the list's own place.
   QRect rect() const override {
-    if (!combo_) return {};
-    QAbstractItemView* view = combo_->view();
-    if (view->isVisible()) {
-      const QRect item = view->visualRect(combo_->model()->index(index_, 0));
-      return QRect(view->viewport()->mapToGlobal(item.topLeft()), item.size());
-    }
-    return QRect(combo_->mapToGlobal(QPoint(0, 0)), combo_->size());
+    if (!combo_ || !combo_->isVisible()) return {};
+    if (Opened()) return OnScreen(*Shower(), Line());
+    return OnScreen(*combo_, combo_->rect());
+  }
+  Relations relations(QAccessible::Relation match) const override {
+    return combo_ ? FlowOf(combo_, match) : Relations{};
+  }
+
+  QString WholeText() const override { return text(QAccessible::Name); }
+  const QWidget* Shower() const override {
+    if (Opened()) return combo_->view()->viewport();
+    return combo_.data();
+  }
+  // Where its text starts: in the opened list inside its line, as the list
+  // draws it; closed, where the list shows its text.
+  QRect LineStart() const override {
+    if (!Opened()) return ComboLineStart();
+    const QRect line = Line();
+    return {line.left() + 3, line.top(), 0, line.height()};
   }
   QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.selectable = true;
     s.selected = combo_ && combo_->currentIndex() == index_;
-    s.invisible = !combo_ || !combo_->view()->isVisible();
+    s.invisible = !Opened();
     s.focusable = true;
-    s.focused = s.selected && s.invisible && combo_->hasFocus();
+    // Opened, the item the user has gone to; closed, the selected one of a
+    // list with the focus.
+    s.focused = Opened() ? combo_->view()->currentIndex().row() == index_
+                         : s.selected && combo_ && combo_->hasFocus();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                : nullptr;
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
   }
 
   QStringList actionNames() const override { return {pressAction()}; }
@@ -267,6 +424,10 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
+  bool Opened() const { return combo_ && combo_->view()->isVisible(); }
+  QRect Line() const { return combo_->view()->visualRect(combo_->model()->index(index_, 0)); }
+  QRect ComboLineStart() const;
+
   QPointer<TComboBox> combo_;
   int index_;
 };
@@ -308,7 +469,7 @@ void TellSelectionChanged(TComboBox& combo, const QString& before) {
 
 // The list: named by its prompt, its value the selected item's text, which
 // is also its one selected child where Qt tells of selections.
-class ComboBoxAccessible : public QAccessibleWidget,
+class ComboBoxAccessible : public ScreenWidget,
                            public ReadOnlyText
 #ifdef VELMORA_SELECTION_INTERFACE
     ,
@@ -317,7 +478,7 @@ class ComboBoxAccessible : public QAccessibleWidget,
 {
  public:
   // From its making on, assistive technology hears of each new selection.
-  explicit ComboBoxAccessible(TComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
+  explicit ComboBoxAccessible(TComboBox* combo) : ScreenWidget(combo, QAccessible::ComboBox) {
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
                      [combo, shown = combo->currentText()]() mutable {
                        TellSelectionChanged(*combo, shown);
@@ -338,11 +499,15 @@ class ComboBoxAccessible : public QAccessibleWidget,
     return widget();
   }
   QRect LineStart() const override {
+    return TextLineOf(*Combo());
+  }
+  // Where a closed list draws its text.
+  static QRect TextLineOf(const TComboBox& combo) {
     QStyleOptionComboBox option;
-    option.initFrom(Combo());
-    const QRect field = Combo()->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                         QStyle::SC_ComboBoxEditField, Combo());
-    const int height = Combo()->fontMetrics().height();
+    option.initFrom(&combo);
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, &combo);
+    const int height = combo.fontMetrics().height();
     return {field.left() + 1, field.top() + (field.height() - height) / 2, 0, height};
   }
 
@@ -381,7 +546,7 @@ class ComboBoxAccessible : public QAccessibleWidget,
     return nullptr;
   }
   Relations relations(QAccessible::Relation match) const override {
-    return LabelsOf(widget(), match);
+    return LabelsOf(widget(), match) + FlowOf(widget(), match);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -435,6 +600,65 @@ class ComboBoxAccessible : public QAccessibleWidget,
 
  private:
   mutable std::vector<QAccessible::Id> items_;
+};
+
+QRect ItemAccessible::ComboLineStart() const {
+  return ComboBoxAccessible::TextLineOf(*combo_);
+}
+
+// The calculate button: its name is its text, which a reader reviews and
+// points at, each character a slice of its face; Press clicks it.
+class ButtonAccessible : public ScreenWidget, public ReadOnlyText {
+ public:
+  explicit ButtonAccessible(QAbstractButton* button) : ScreenWidget(button, QAccessible::Button) {}
+
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+  QString WholeText() const override { return ScreenWidget::text(QAccessible::Name); }
+  const QWidget* Shower() const override { return widget(); }
+  QRect LineStart() const override { return {0, 0, 0, widget()->height()}; }
+  QRect CharacterBox(int offset) const override {
+    const int count = characterCount();
+    const int width = widget()->width();
+    const int left = width * offset / count;
+    return {left, 0, width * (offset + 1) / count - left, widget()->height()};
+  }
+
+  QString text(QAccessible::Text t) const override { return ScreenWidget::text(t); }
+  QString text(int start, int end) const override { return ReadOnlyText::text(start, end); }
+  Relations relations(QAccessible::Relation match) const override {
+    return FlowOf(widget(), match);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return ScreenWidget::interface_cast(type);
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && Button()->isEnabled()) Button()->click();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// The window (named by its caption) and the plain widgets that hold its
+// controls: their children are the widgets they show (the window's scroll
+// bars, hidden while everything fits, are not among them), in the order a
+// reader reads them.
+class ContainerAccessible : public ScreenWidget {
+ public:
+  using ScreenWidget::ScreenWidget;
+
+  int childCount() const override { return static_cast<int>(ShownChildren(*widget()).size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> shown = ShownChildren(*widget());
+    if (index < 0 || static_cast<std::size_t>(index) >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<QWidget*> shown = ShownChildren(*widget());
+    const auto at = std::find(shown.begin(), shown.end(), child ? child->object() : nullptr);
+    return at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
+  }
 };
 
 // A message that is spoken once, in no place on the screen: a notification
@@ -511,14 +735,69 @@ bool Redundant(const QAccessibleEvent& event) {
   return false;
 }
 
-// Passes on to the bridge what is not redundant. Qt lets one handler take
-// every event, in place of the bridge; it is stepped aside for a moment to
-// hand an event on.
-void PassOn(QAccessibleEvent* event) {
+void PassOn(QAccessibleEvent* event);
+
+// Hands an event to the bridge unless it is redundant. Qt lets one handler
+// take every event, in place of the bridge; it is stepped aside for a
+// moment to hand an event on.
+void Hand(QAccessibleEvent* event) {
   if (Redundant(*event)) return;
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(PassOn);
+}
+
+// A result field's new text, as a reader reads it: a blank one is empty,
+// and where the field becomes blank or filled its description changes.
+void HandFieldText(TEdit& field, const QAccessibleTextUpdateEvent& update) {
+  QAccessibleTextUpdateEvent read(&field, update.changePosition(), ReadText(update.textRemoved()),
+                                  ReadText(update.textInserted()));
+  Hand(&read);
+  if (IsBlank(update.textRemoved()) != IsBlank(update.textInserted())) {
+    QAccessibleEvent description(&field, QAccessible::DescriptionChanged);
+    Hand(&description);
+  }
+}
+
+// The list whose opened item view an object is, or none.
+TComboBox* ListOfView(QObject* object) {
+  auto* view = qobject_cast<QAbstractItemView*>(object);
+  QWidget* popup = view ? view->parentWidget() : nullptr;
+  auto* combo = popup ? dynamic_cast<TComboBox*>(popup->parentWidget()) : nullptr;
+  return combo && combo->view() == view ? combo : nullptr;
+}
+
+// The item the user goes to in the opened list takes the focus as the
+// list's own child, in the window a screen reader follows: Orca 43 follows
+// no focus into the list's popup window.
+void HandItemFocus(TComboBox& combo) {
+  const int row = combo.view()->currentIndex().row();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&combo);
+  if (QAccessibleInterface* item = row >= 0 ? list->child(row) : nullptr) {
+    QAccessibleEvent focus(item, QAccessible::Focus);
+    Hand(&focus);
+  }
+}
+
+// Passes on to the bridge what is not redundant, a result field's text as
+// it is read, and the focus in the opened list as its item's.
+void PassOn(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Focus)
+    if (TComboBox* combo = ListOfView(event->object())) return HandItemFocus(*combo);
+  if (event->type() == QAccessible::TextUpdated)
+    if (auto* field = dynamic_cast<TEdit*>(event->object()))
+      return HandFieldText(*field, static_cast<const QAccessibleTextUpdateEvent&>(*event));
+  Hand(event);
+}
+
+// The flow of any object: a control's own, and a list item's its list's,
+// from which a reader goes on.
+[[maybe_unused]] TAccessibleRelations::TFlow FlowOfObject(QAccessibleInterface* object) {
+  if (auto* control = qobject_cast<QWidget*>(object->object())) return FlowAround(control);
+  QAccessibleInterface* parent = object->parent();
+  if (object->role() == QAccessible::MenuItem && parent)
+    if (auto* combo = dynamic_cast<TComboBox*>(parent->object())) return FlowAround(combo);
+  return {};
 }
 
 // Once the bridge to assistive technology is up, its calls are guarded.
@@ -526,18 +805,40 @@ class BridgeWatch : public QAccessible::ActivationObserver {
  public:
   void accessibilityActiveChanged(bool active) override {
     // The bridge registers itself after it has said so.
-    if (active) QTimer::singleShot(0, [] { TAtSpiGuard::Install(); });
+    if (active)
+      QTimer::singleShot(0, [] {
+        TAtSpiGuard::Install();
+#ifndef VELMORA_FLOWS
+        TAccessibleRelations::Install(FlowOfObject);
+#endif
+      });
+  }
+};
+
+// The application: named by its title. Qt describes it by its program
+// file's path, which a screen reader reads out after the name.
+class ApplicationAccessible : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Description ? QString() : QAccessibleApplication::text(t);
   }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (object && object == QCoreApplication::instance()) return new ApplicationAccessible;
   // The form is a window, named by its caption, whatever widget carries it.
   if (auto* form = dynamic_cast<TForm*>(object))
-    return new QAccessibleWidget(form, QAccessible::Window);
+    return new ContainerAccessible(form, QAccessible::Window);
   if (auto* combo = dynamic_cast<TComboBox*>(object)) return new ComboBoxAccessible(combo);
   if (auto* edit = dynamic_cast<TEdit*>(object)) return new EditAccessible(edit);
   if (auto* caption = dynamic_cast<TCaptionedControl*>(object))
     return new CaptionAccessible(caption);
+  if (auto* button = dynamic_cast<TSpeedButton*>(object)) return new ButtonAccessible(button);
+  // The plain widgets that hold a form's controls fill their places.
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget && widget->metaObject() == &QWidget::staticMetaObject &&
+      dynamic_cast<TForm*>(widget->window()))
+    return new ContainerAccessible(widget, QAccessible::Client);
   return nullptr;
 }
 

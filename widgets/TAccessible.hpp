@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TCaptionedControl;
 class TControl;
@@ -24,6 +25,10 @@ class TForm;
 class TSpeedButton;
 
 namespace TAccessible {
+
+// What a blank result field is described by after its unit, until the
+// calculation fills it.
+inline constexpr std::string_view kBlankFieldNote = "leeg tot de berekening";
 
 // Makes Qt build these interfaces for the program's controls. It must come
 // before the first control is made: Qt keeps the interface it made first.

@@ -46,10 +46,10 @@ items = {item.name: item for item in combo}
 
 for count in [min(items, key=int), LAYOUT.selected[1]]:
     items[count].queryAction().doAction(0)
-    if not wait_until(lambda: text_of(combo) == count and text_of(total) == " "):
+    if not wait_until(lambda: text_of(combo) == count and text_of(total) == ""):
         sys.exit(f"FAIL: choosing {count}: the list says {text_of(combo)!r}, "
                  f"the total {text_of(total)!r}")
 button.queryAction().doAction(0)
-if not wait_until(lambda: text_of(total) != " "):
+if not wait_until(lambda: text_of(total) != ""):
     sys.exit("FAIL: Press computed nothing")
 print(text_of(total))

@@ -33,6 +33,7 @@ COLUMN = {f.name: f.shows for f in LAYOUT.fields()}
 TOTAL = next(f for f in LAYOUT.fields() if f.shows == "Total")
 LAST_WRITTEN = max(LAYOUT.fields(), key=lambda f: f.write).name
 HINT = LAYOUT.control("SpeedButton1").hint
+BLANK_NOTE = window_layout.blank_field_note()
 failures = []
 
 
@@ -50,6 +51,9 @@ def role(node):
 if not wait_until(lambda: application(PID) is not None, 10):
     sys.exit(f"FAIL: the program {PID} is not on the accessibility bus")
 app = application(PID)
+# The application by its title; no path of its program file is read out.
+check("the application's name", "velmora", app.name)
+check("the application's description", "", app.description)
 frames = [w for w in app if w is not None and role(w) == pyatspi.ROLE_FRAME]
 if len(frames) != 1:
     sys.exit(f"FAIL: windows {[(role(w), w.name) for w in app]}")
@@ -143,6 +147,27 @@ for name, (unit, label) in FIELDS.items():
             failures.append(f"{name}: attribute run {start}..{end} at {offset}")
             break
 
+# What a reader reads after each part, by flows-to from the title: the
+# window in the screen's order, each field between its caption and its
+# unit; from a list item on as from the list.
+def flows_to(node):
+    targets = [r.getTarget(0) for r in node.getRelationSet()
+               if r.getRelationType() == pyatspi.RELATION_FLOWS_TO]
+    return targets[0] if targets else None
+
+
+ORDER = window_layout.reading_order(LAYOUT)
+READ = [window_layout.reader_name(LAYOUT, c) for c in ORDER]
+read, node = [], heading
+while node is not None and len(read) <= len(READ):
+    read.append(node.name)
+    node = flows_to(node)
+check("read by flows-to", READ, read)
+if combo is not None:
+    after_list = ORDER[[c.name for c in ORDER].index(LIST.control) + 1]
+    check("read after an item", window_layout.reader_name(LAYOUT, after_list),
+          getattr(flows_to(combo[0]), "name", None))
+
 button = one(HINT, pyatspi.ROLE_PUSH_BUTTON)
 if button is not None:
     check("button description", HINT, button.description)
@@ -160,20 +185,27 @@ if total is not None:
     time.sleep(0.3)
     check("total after writing", TABLE[OPENING]["Total"], text_of(total))
 
-# Choosing the first count through its item's action blanks the results, as
-# a change by the user does; Press calculates for it.
+# Choosing the first count through its item's action blanks the results,
+# as a change by the user does: each field, whose screen shows a single
+# blank, is read as empty, and says so after its unit. Press calculates
+# for it.
 if combo is not None and fields:
     item = [c for c in combo if c.name == str(FIRST)][0]
     item.queryAction().doAction(0)
-    blank = lambda: all(text_of(f) == " " for f in fields.values())
+    blank = lambda: all(text_of(f) == "" for f in fields.values())
     if not wait_until(blank):
         failures.append(f"choosing {FIRST}: " + repr({n: text_of(f) for n, f in fields.items()}))
+    for name, field in fields.items():
+        check(f"{name} blank, its description", f"{FIELDS[name][0]}, {BLANK_NOTE}",
+              field.description)
     check("list text after choosing", str(FIRST), text_of(combo))
     if button is not None:
         button.queryAction().doAction(0)
         expected = {name: TABLE[FIRST][column] for name, column in COLUMN.items()}
-        wait_until(lambda: text_of(fields[LAST_WRITTEN]) != " ")
+        wait_until(lambda: text_of(fields[LAST_WRITTEN]) != "")
         check("after Press", expected, {n: text_of(f) for n, f in fields.items()})
+        for name, field in fields.items():
+            check(f"{name} filled, its description", FIELDS[name][0], field.description)
 
 # The states a screen reader reads, after each change: the list collapsed
 # or expanded and focused or not, the fields read-only with selectable

@@ -12,6 +12,9 @@ from datetime import datetime
 STAMP = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - (.*)$")
 KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '([^']*)'|KEYBOARD EVENT PRESSED: '?([^' ]+)")
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{|\[|$)")
+# Say all's lines, which Orca hands to the speech server without the line
+# above: "SAY ALL: <object> 'text' (start-end, current: offset)".
+SAY_ALL = re.compile(r"SAY ALL: .* '(.*?)' \(-?\d+--?\d+, current: -?\d+\)")
 
 
 def spoken_lines(lines):
@@ -30,7 +33,7 @@ def spoken_lines(lines):
         when = datetime.strptime(stamped.group(1), "%H:%M:%S.%f")
         if waiting_key is not None:
             key, key_time, waiting_key, press = waiting_key, when, None, press + 1
-        spoken = SPEECH.search(stamped.group(2))
+        spoken = SPEECH.search(stamped.group(2)) or SAY_ALL.search(stamped.group(2))
         if spoken:
             yield press, key, key_time, when, spoken.group(1)
 

@@ -17,6 +17,7 @@ Usage: window_layout.py FILE form               (left top width height of the wi
        window_layout.py FILE facts              (every fact, as velmora-layout prints them)
 """
 import os
+import re
 import sys
 from dataclasses import dataclass, field
 
@@ -243,6 +244,46 @@ def check(layout, focus_lines):
     writes = sorted(f.write for f in layout.focus if f.write)
     if writes != list(range(1, len(writes) + 1)):
         raise LayoutError(f"the order of writing is not 1 to {len(writes)}")
+
+
+def reading_order(layout):
+    """The controls with text in the order a reader meets them, the screen's:
+    line by line from the top, along each line from the left. Two controls
+    share a line where the middle of either lies within the other's height;
+    the panels that only fill their places are not read."""
+    def middle_within(box, line):
+        return 2 * line.top <= 2 * box.top + box.height < 2 * (line.top + line.height)
+
+    shown = sorted((c for c in layout.controls if c.kind != "TPanel" or c.text),
+                   key=lambda c: (c.top, c.left))
+    read = []
+    while shown:
+        head = shown[0]
+        line = [c for c in shown if c is head or middle_within(c, head)
+                or middle_within(head, c)]
+        read += sorted(line, key=lambda c: c.left)
+        shown = [c for c in shown if c not in line]
+    return read
+
+
+def reader_name(layout, control):
+    """What a reader calls a control: a control of the focus cycle as the
+    window names it, the button by its tool-tip, a caption by its text."""
+    for f in layout.focus:
+        if f.control == control.name:
+            return f.name
+    return control.hint if control.kind == "TSpeedButton" else control.text
+
+
+# What a blank result field is described by after its unit: the program's
+# own text, stated once in the widgets (TAccessible.hpp).
+def blank_field_note():
+    header = os.path.join(os.path.dirname(PATH), "..", "widgets", "TAccessible.hpp")
+    with open(header, encoding="utf-8") as file:
+        found = re.search(r'kBlankFieldNote = "([^"\\]*)"', file.read())
+    if not found:
+        raise LayoutError(f"{header}: no kBlankFieldNote")
+    return found.group(1)
 
 
 def read(path=PATH):

@@ -18,6 +18,8 @@
 #include "DescribedButtonPicture.hpp"
 #include "FeeTableFixture.hpp"
 #include "Schedule.hpp"
+#include "TAccessible.hpp"
+#include "TAccessibleOrder.hpp"
 #include "TFont.hpp"
 #include "TGrid.hpp"
 #include "TScreen.hpp"
@@ -59,6 +61,31 @@ class LayoutTest : public QObject {
     QRect extent;
     for (const formlayout::TControlLine& line : Description().Controls) extent |= Bounds(line.Name);
     return {extent.right() + 1, extent.bottom() + 1};
+  }
+
+  // What a reader calls each of the described controls, in the screen's
+  // order: a caption by its text, a control of the focus cycle as the
+  // window names it, the button by its tool-tip; the panels without text
+  // last, nameless.
+  static QStringList ReadingOrderOfTheDescription() {
+    QStringList read, names, rest;
+    std::vector<QRect> places;
+    for (const formlayout::TControlLine& line : Description().Controls) {
+      if (line.Kind == "TPanel" && line.Text.empty()) {
+        rest << QString();
+        continue;
+      }
+      const auto cycled = std::find_if(
+          Description().Focus.begin(), Description().Focus.end(),
+          [&](const formlayout::TFocusLine& focus) { return focus.Control == line.Name; });
+      names << QString::fromStdString(cycled != Description().Focus.end()
+                                          ? Description().AccessibleName(*cycled)
+                                      : line.Kind == "TSpeedButton" ? line.Hint
+                                                                    : line.Text);
+      places.push_back(Bounds(line.Name));
+    }
+    for (int index : TAccessibleOrder::ReadingOrder(places)) read << names[index];
+    return read + rest;
   }
 
   // Colors of the face's rows or columns where a caption's text shows.
@@ -619,6 +646,54 @@ class LayoutTest : public QObject {
     QCOMPARE(button->text(QAccessible::Description), hint);
     QVERIFY(button->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
+  }
+
+  void aBlankFieldIsReadAsEmptyUntilTheCalculation() {
+    // The first count: the fields show a single blank.
+    form->ComboBox1->ChooseItem(0);
+    const QString note = QString::fromUtf8(TAccessible::kBlankFieldNote);
+    for (const formlayout::TFocusLine& line : Description().Focus) {
+      if (line.Shows.empty()) continue;
+      const char* name = line.Control.c_str();
+      TEdit* edit = form->Control<TEdit>(line.Control);
+      QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit);
+      QCOMPARE(edit->Text(), " ");
+      QCOMPARE(field->text(QAccessible::Value), "");
+      QVERIFY2(field->textInterface()->characterCount() == 0, name);
+      QCOMPARE(field->text(QAccessible::Description),
+               QString::fromStdString(Description().AccessibleUnit(line)) + ", " + note);
+      edit->selectAll();  // as Tab selects it
+      QVERIFY2(field->textInterface()->selectionCount() == 0, name);
+      QVERIFY2(field->textInterface()->cursorPosition() == 0, name);
+    }
+
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    const fee::TFeeTexts& row = Row(fee::kFirstCount);
+    for (const formlayout::TFocusLine& line : Description().Focus) {
+      if (line.Shows.empty()) continue;
+      QAccessibleInterface* field =
+          QAccessible::queryAccessibleInterface(form->Control<TEdit>(line.Control));
+      QCOMPARE(field->text(QAccessible::Value),
+               QString::fromStdString(fee::TextOf(row, line.Shows)));
+      QCOMPARE(field->text(QAccessible::Description),
+               QString::fromStdString(Description().AccessibleUnit(line)));
+    }
+  }
+
+  void theWindowIsReadInTheScreensOrder() {
+    // The holder of the controls lists those with text line by line, each
+    // from the left; the panels that only fill their places come last.
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->Client());
+    QStringList names;
+    for (int i = 0; i < client->childCount(); ++i)
+      names << client->child(i)->text(QAccessible::Name);
+    QCOMPARE(names, ReadingOrderOfTheDescription());
+    for (int i = 0; i < client->childCount(); ++i)
+      QCOMPARE(client->indexOfChild(client->child(i)), i);
+    // The window shows no scroll bar, and holds none.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QCOMPARE(window->childCount(), 1);
+    QCOMPARE(window->child(0)->object(), form->viewport());
   }
 
   void assistiveTechnologyReadsAndChoosesInTheList() {

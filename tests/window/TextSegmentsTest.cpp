@@ -113,10 +113,10 @@ class TextSegmentsTest : public QObject {
         QCOMPARE(text->offsetAtPoint(first.center()), 0);
       }
     }
-    // Every caption, field and the list.
+    // Every caption, field, the list and the button, whose name is its text.
     const auto shown = std::count_if(widgets.begin(), widgets.end(), [](QWidget* w) {
       return dynamic_cast<TLabel*>(w) || dynamic_cast<TPanel*>(w) || dynamic_cast<TEdit*>(w) ||
-             dynamic_cast<TComboBox*>(w);
+             dynamic_cast<TComboBox*>(w) || dynamic_cast<TSpeedButton*>(w);
     });
     QCOMPARE(texts, shown);
   }
