@@ -1,0 +1,67 @@
+// A top-level window whose client area holds the controls: Windows' own
+// frame with a title bar, a resizable border, a system menu, a minimise
+// and a maximise button, owned by the application's window (so with no
+// task-bar entry of its own). Its outer rectangle, frame included, is the
+// program's to set: the top-left corner in device pixels, the size in
+// 96-dpi units scaled to the monitor it is on, and scaled again, with every
+// control, when it moves to a monitor of another resolution.
+// Tab and Shift+Tab move the focus through the order the window gives;
+// nothing else of the keyboard is the form's.
+// The controls are the window's; the loop is the application's.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "TNotifyEvent.hpp"
+#include "TPicture.hpp"
+#include "TWinControl.hpp"
+
+struct HICON__;
+
+class TForm : public TWinControl {
+ public:
+  TForm();
+  ~TForm() override;
+
+  // The parent of the window's controls.
+  TWinControl* Client() { return this; }
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  void SetIcon(const TPicture& icon);
+  void SetBounds(TBounds outer);
+  // The control that takes the focus when the window is shown or activated
+  // and no control has it.
+  void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+  // The order Tab goes through the controls; after the last, the first.
+  void SetTabOrder(std::initializer_list<TWinControl*> controls) { tabOrder_ = controls; }
+
+  // Shows the window in its place and gives the focus to its active control.
+  void Show();
+  // Moves the focus as Tab (or Shift+Tab) does, if the focus is in the
+  // window: true if it did.
+  bool Tab(bool backwards);
+
+  TNotifyEvent OnCreate;
+
+ protected:
+  // Runs OnCreate inside the error guard.
+  void DoCreate();
+
+  bool Message(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+               std::intptr_t& result) override;
+
+ private:
+  // The outer rectangle in device pixels at the window's resolution.
+  void Place();
+  void Rescale(int dpi, const void* suggested);
+
+  TBounds outer_{};
+  int dpi_ = 96;
+  TWinControl* activeControl_ = nullptr;
+  HWND__* focused_ = nullptr;  // the control that had the focus when the window was left
+  std::vector<TWinControl*> tabOrder_;
+  HICON__* icon_ = nullptr;
+};

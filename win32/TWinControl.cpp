@@ -1,0 +1,169 @@
+#include "TWinControl.hpp"
+
+#include <map>
+#include <stdexcept>
+
+#include "TGuard.hpp"
+#include "TWin32.hpp"
+
+struct TWinControl::TResources {
+  HFONT font = nullptr;
+  int fontDpi = 0;
+  std::map<TColor, HBRUSH> brushes;
+
+  ~TResources() {
+    if (font) DeleteObject(font);
+    for (auto& [color, brush] : brushes) DeleteObject(brush);
+  }
+};
+
+TWinControl::TWinControl() : resources_(std::make_unique<TResources>()) {}
+
+TWinControl::~TWinControl() {
+  if (handle_) {
+    RemoveWindowSubclass(handle_, Procedure, 0);
+    DestroyWindow(handle_);
+  }
+}
+
+TWinControl* TWinControl::FromHandle(HWND window) {
+  DWORD_PTR object = 0;
+  if (!window || !GetWindowSubclass(window, Procedure, 0, &object)) return nullptr;
+  return reinterpret_cast<TWinControl*>(object);
+}
+
+int TWinControl::Dpi() const {
+  return win32::DpiOf(handle_);
+}
+
+int TWinControl::Scaled(int units) const {
+  return win32::Scale(units, Dpi());
+}
+
+void TWinControl::SetFont(const TFont& font) {
+  font_ = font;
+  ApplyFont();
+}
+
+void TWinControl::ApplyFont() {
+  if (!handle_) return;
+  if (resources_->font) DeleteObject(resources_->font);
+  resources_->font = nullptr;
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+  FontChanged();
+}
+
+HFONT TWinControl::FontHandle() const {
+  const int dpi = Dpi();
+  if (!resources_->font || resources_->fontDpi != dpi) {
+    if (resources_->font) DeleteObject(resources_->font);
+    // A negative height is the character height, without the leading; the
+    // classic face is a bitmap font, drawn without smoothing as it was made.
+    resources_->font = CreateFontW(
+        -win32::Scale(font_.Height, dpi), 0, 0, 0, font_.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+        DEFAULT_PITCH | FF_SWISS, win32::Wide(font_.Name).c_str());
+    if (!resources_->font) throw std::runtime_error("cannot make the font " + font_.Name);
+    resources_->fontDpi = dpi;
+  }
+  return resources_->font;
+}
+
+HBRUSH TWinControl::Brush(TColor color) {
+  HBRUSH& brush = resources_->brushes[color];
+  if (!brush) {
+    const TRGB rgb = ColorToRGB(color);
+    brush = CreateSolidBrush(RGB(rgb.Red, rgb.Green, rgb.Blue));
+  }
+  return brush;
+}
+
+void TWinControl::Adopt(HWND window) {
+  if (!window) throw std::runtime_error("cannot make a window");
+  handle_ = window;
+  if (!resources_) resources_ = std::make_unique<TResources>();
+  SetWindowSubclass(window, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+HWND TWinControl::MakeChild(TWinControl& parent, const wchar_t* windowClass,
+                            const std::wstring& text, unsigned long style, unsigned long exStyle,
+                            TBounds bounds) {
+  font_ = parent.Font();
+  bounds_ = bounds;
+  const int dpi = parent.Dpi();
+  HWND window = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                win32::Scale(bounds.Left, dpi), win32::Scale(bounds.Top, dpi),
+                                win32::Scale(bounds.Width, dpi), win32::Scale(bounds.Height, dpi),
+                                parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  Adopt(window);
+  // Where two controls overlap (the one-pixel seams of the layout), the
+  // later lies on top, and neither draws over the other.
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ApplyFont();
+  return window;
+}
+
+void TWinControl::Rescale() {
+  const int dpi = Dpi();
+  SetWindowPos(handle_, nullptr, win32::Scale(bounds_.Left, dpi), win32::Scale(bounds_.Top, dpi),
+               win32::Scale(bounds_.Width, dpi), win32::Scale(bounds_.Height, dpi),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  ApplyFont();
+}
+
+bool TWinControl::Message(unsigned, std::uintptr_t, std::intptr_t, std::intptr_t&) {
+  return false;
+}
+
+std::intptr_t TWinControl::Default(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  return DefSubclassProc(handle_, message, wParam, lParam);
+}
+
+bool TWinControl::ChildMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                               std::intptr_t& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+        child->Command(HIWORD(wParam));
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+      if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+        if (HBRUSH brush = child->ControlColor(reinterpret_cast<HDC>(wParam))) {
+          result = reinterpret_cast<std::intptr_t>(brush);
+          return true;
+        }
+      }
+      return false;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (TWinControl* child = FromHandle(item->hwndItem)) {
+        child->DrawItem(item->hDC);
+        result = TRUE;
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+std::intptr_t TWinControl::Procedure(HWND window, unsigned message, std::uintptr_t wParam,
+                                     std::intptr_t lParam, std::uintptr_t, std::uintptr_t object) {
+  auto* control = reinterpret_cast<TWinControl*>(object);
+  std::intptr_t result = 0;
+  bool handled = false;
+  // Nothing thrown may unwind through Windows' own code.
+  TGuard::Run([&] { handled = control->Message(message, wParam, lParam, result); });
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, Procedure, 0);
+    control->handle_ = nullptr;
+  }
+  return handled ? result : DefSubclassProc(window, message, wParam, lParam);
+}
