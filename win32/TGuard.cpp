@@ -1,5 +1,7 @@
 #include "TGuard.hpp"
 
+#include <utility>
+
 namespace TGuard {
 
 namespace {
@@ -11,8 +13,8 @@ Reporter& TheReporter() {
 
 }  // namespace
 
-void SetReporter(Reporter reporter) {
-  TheReporter() = std::move(reporter);
+Reporter SetReporter(Reporter reporter) {
+  return std::exchange(TheReporter(), std::move(reporter));
 }
 
 void Run(const std::function<void()>& code) {

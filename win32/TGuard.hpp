@@ -14,8 +14,8 @@ namespace TGuard {
 
 using Reporter = std::function<void(std::exception_ptr)>;
 
-// Who hears of an exception; without one, it is dropped.
-void SetReporter(Reporter reporter);
+// Who hears of an exception; without one, it is dropped. Gives back who did.
+Reporter SetReporter(Reporter reporter);
 
 // Runs a handler, if there is one, with the object that raised the event;
 // what it throws is reported, and the caller goes on.

@@ -6,6 +6,14 @@
 #include "TGuard.hpp"
 #include "TWin32.hpp"
 
+namespace {
+
+// The window property that names a window's object (comctl32's own record
+// of a subclass is no documented export).
+constexpr wchar_t kObjectProperty[] = L"VelmoraObject";
+
+}  // namespace
+
 struct TWinControl::TResources {
   HFONT font = nullptr;
   int fontDpi = 0;
@@ -21,15 +29,14 @@ TWinControl::TWinControl() : resources_(std::make_unique<TResources>()) {}
 
 TWinControl::~TWinControl() {
   if (handle_) {
+    RemovePropW(handle_, kObjectProperty);
     RemoveWindowSubclass(handle_, Procedure, 0);
     DestroyWindow(handle_);
   }
 }
 
 TWinControl* TWinControl::FromHandle(HWND window) {
-  DWORD_PTR object = 0;
-  if (!window || !GetWindowSubclass(window, Procedure, 0, &object)) return nullptr;
-  return reinterpret_cast<TWinControl*>(object);
+  return window ? static_cast<TWinControl*>(GetPropW(window, kObjectProperty)) : nullptr;
 }
 
 int TWinControl::Dpi() const {
@@ -81,7 +88,7 @@ HBRUSH TWinControl::Brush(TColor color) {
 void TWinControl::Adopt(HWND window) {
   if (!window) throw std::runtime_error("cannot make a window");
   handle_ = window;
-  if (!resources_) resources_ = std::make_unique<TResources>();
+  SetPropW(window, kObjectProperty, this);
   SetWindowSubclass(window, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -162,6 +169,7 @@ std::intptr_t TWinControl::Procedure(HWND window, unsigned message, std::uintptr
   // Nothing thrown may unwind through Windows' own code.
   TGuard::Run([&] { handled = control->Message(message, wParam, lParam, result); });
   if (message == WM_NCDESTROY) {
+    RemovePropW(window, kObjectProperty);
     RemoveWindowSubclass(window, Procedure, 0);
     control->handle_ = nullptr;
   }
