@@ -3,9 +3,9 @@
 #include <QTest>
 #include <memory>
 
-#include "widgets/TApplication.hpp"
-#include "window/Pictures.hpp"
-#include "window/Velmora.hpp"
+#include "Pictures.hpp"
+#include "TApplication.hpp"
+#include "Velmora.hpp"
 
 class ClickBench : public QObject {
   Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fee/fee.hpp"
+#include "FeeLibrary.hpp"
 
 static void WholeCalculation(benchmark::State& state) {
   const std::string item = std::to_string(state.range(0));

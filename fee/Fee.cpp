@@ -1,9 +1,9 @@
-#include "fee/Fee.hpp"
+#include "Fee.hpp"
 
 #include <limits>
 
-#include "fee/NumberText.hpp"
-#include "fee/Schedule.hpp"
+#include "NumberText.hpp"
+#include "Schedule.hpp"
 
 namespace fee {
 

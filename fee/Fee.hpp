@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "fee/Real48.hpp"
+#include "Real48.hpp"
 
 namespace fee {
 

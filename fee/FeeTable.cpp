@@ -1,7 +1,7 @@
 // Prints the six texts for every count the window offers, one count a line.
 #include <cstdio>
 
-#include "fee/fee.hpp"
+#include "FeeLibrary.hpp"
 
 int main() {
   std::printf("%5s %5s %10s %10s %10s %10s %10s\n", "count", "disc%", "without", "discount", "with",

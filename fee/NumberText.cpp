@@ -1,4 +1,4 @@
-#include "fee/NumberText.hpp"
+#include "NumberText.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -10,8 +10,8 @@
 #include <limits>
 #include <optional>
 
-#include "fee/Errors.hpp"
-#include "formatsettings/FormatSettings.hpp"
+#include "Errors.hpp"
+#include "FormatSettings.hpp"
 
 namespace fee {
 

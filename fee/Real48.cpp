@@ -1,9 +1,9 @@
-#include "fee/Real48.hpp"
+#include "Real48.hpp"
 
 #include <cmath>
 #include <limits>
 
-#include "fee/Errors.hpp"
+#include "Errors.hpp"
 
 namespace fee {
 

@@ -1,11 +1,11 @@
-#include "fee/Schedule.hpp"
+#include "Schedule.hpp"
 
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
-#include "fee/Errors.hpp"
+#include "Errors.hpp"
 
 namespace fee {
 

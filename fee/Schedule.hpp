@@ -8,7 +8,7 @@
 //   UnitPriceFor(35)  -> throws ENoPrice
 #pragma once
 
-#include "fee/Real48.hpp"
+#include "Real48.hpp"
 
 namespace fee {
 

@@ -1,4 +1,4 @@
-#include "formatsettings/FormatSettings.hpp"
+#include "FormatSettings.hpp"
 
 namespace formatsettings {
 

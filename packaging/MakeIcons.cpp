@@ -4,14 +4,15 @@
 #include <QImage>
 #include <cstdio>
 
-#include "window/Pictures.hpp"
+#include "Pictures.hpp"
+#include "QtConvert.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  const QImage icon = WindowIcon().convertToFormat(QImage::Format_RGB32);
+  const QImage icon = ToQImage(WindowIcon()).convertToFormat(QImage::Format_RGB32);
   for (const int size : {32, 64, 128}) {
     const QString file = QStringLiteral("%1/velmora-%2.png").arg(argv[1]).arg(size);
     if (!icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(file)) {

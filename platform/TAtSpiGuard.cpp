@@ -1,4 +1,4 @@
-#include "platform/TAtSpiGuard.hpp"
+#include "TAtSpiGuard.hpp"
 
 #include <QAccessible>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "platform/TBusAddress.hpp"
+#include "TBusAddress.hpp"
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -1,4 +1,4 @@
-#include "platform/TFontConfig.hpp"
+#include "TFontConfig.hpp"
 
 #include <fontconfig/fontconfig.h>
 

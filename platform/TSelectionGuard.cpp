@@ -1,4 +1,4 @@
-#include "platform/TSelectionGuard.hpp"
+#include "TSelectionGuard.hpp"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "platform/TStartUp.hpp"
+#include "TStartUp.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/TBusAddress.hpp"
-#include "platform/TFontConfig.hpp"
-#include "platform/TTerminationSignals.hpp"
-#include "platform/TXlib.hpp"
+#include "TBusAddress.hpp"
+#include "TFontConfig.hpp"
+#include "TTerminationSignals.hpp"
+#include "TXlib.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/TTerminationSignals.hpp"
+#include "TTerminationSignals.hpp"
 
 #include <fcntl.h>
 #include <poll.h>

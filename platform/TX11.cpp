@@ -1,4 +1,4 @@
-#include "platform/TX11.hpp"
+#include "TX11.hpp"
 
 #include <xcb/xcb.h>
 

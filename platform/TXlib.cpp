@@ -1,4 +1,4 @@
-#include "platform/TXlib.hpp"
+#include "TXlib.hpp"
 
 #include <X11/Xlib.h>
 

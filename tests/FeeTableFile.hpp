@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fee/fee.hpp"
+#include "FeeLibrary.hpp"
 
 struct TFeeTableRow {
   int Count;

@@ -1,4 +1,4 @@
-#include "widgets/TAccessible.hpp"
+#include "TAccessible.hpp"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,12 +11,14 @@
 #include <array>
 #include <vector>
 
-#include "platform/TAtSpiGuard.hpp"
-#include "widgets/TCaptionedControl.hpp"
-#include "widgets/TComboBox.hpp"
-#include "widgets/TEdit.hpp"
-#include "widgets/TForm.hpp"
-#include "widgets/TTextSegments.hpp"
+#include "QtConvert.hpp"
+#include "TAtSpiGuard.hpp"
+#include "TCaptionedControl.hpp"
+#include "TComboBox.hpp"
+#include "TEdit.hpp"
+#include "TForm.hpp"
+#include "TSpeedButton.hpp"
+#include "TTextSegments.hpp"
 
 namespace {
 
@@ -126,7 +128,7 @@ class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
   const TCaptionedControl& Captioned() const {
     return *static_cast<const TCaptionedControl*>(widget());
   }
-  QString WholeText() const override { return Captioned().Caption(); }
+  QString WholeText() const override { return Captioned().CaptionText(); }
   const QWidget* Shower() const override { return widget(); }
   QRect LineStart() const override { return Captioned().CaptionLine(); }
   QString text(QAccessible::Text t) const override {
@@ -148,7 +150,7 @@ class CaptionAccessible : public QAccessibleWidget, public ReadOnlyText {
 
  private:
   static QAccessible::Role RoleOf(const TCaptionedControl& caption) {
-    if (caption.Caption().isEmpty()) return QAccessible::Client;
+    if (caption.CaptionText().isEmpty()) return QAccessible::Client;
     return caption.property(kHeadingProperty).toBool() ? QAccessible::Heading
                                                        : QAccessible::StaticText;
   }
@@ -554,16 +556,17 @@ void Install() {
   Q_UNUSED(installed);
 }
 
-void SetHeading(QWidget& caption) {
+void SetHeading(TCaptionedControl& caption) {
   caption.setProperty(kHeadingProperty, true);
 }
 
-void Describe(QWidget& control, const QString& name, const QString& description) {
-  if (!name.isEmpty()) control.setAccessibleName(name);
-  control.setAccessibleDescription(description);
+void Describe(TControl& control, const std::string& name, const std::string& description) {
+  QWidget& widget = *control.Widget();
+  if (!name.empty()) widget.setAccessibleName(ToQString(name));
+  widget.setAccessibleDescription(ToQString(description));
 }
 
-void AnnouncePurpose(QWidget& window) {
+void AnnouncePurpose(TForm& window) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Screen readers of Qt 6.8's time (Orca 48) leave an activated window's
   // description out when nothing had their focus before it (they take the
@@ -590,7 +593,7 @@ void AnnouncePurpose(QWidget& window) {
 #endif
 }
 
-void AnnounceAfter(QAbstractButton& button, const TEdit& field) {
+void AnnounceAfter(TSpeedButton& button, const TEdit& field) {
   // Connected after the button's own handler, this runs when the field has
   // its new text.
   QObject::connect(&button, &QAbstractButton::clicked, &field, [&field] {

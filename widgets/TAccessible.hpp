@@ -15,11 +15,13 @@
 // description.
 #pragma once
 
-#include <QString>
+#include <string>
 
-class QAbstractButton;
-class QWidget;
+class TCaptionedControl;
+class TControl;
 class TEdit;
+class TForm;
+class TSpeedButton;
 
 namespace TAccessible {
 
@@ -28,20 +30,20 @@ namespace TAccessible {
 void Install();
 
 // Makes a caption a heading.
-void SetHeading(QWidget& caption);
+void SetHeading(TCaptionedControl& caption);
 
 // What a control is called and what qualifies it (a unit, a window's
 // purpose), for a reader; without a name it keeps the one Qt gives it (a
 // window's caption).
-void Describe(QWidget& control, const QString& name, const QString& description);
+void Describe(TControl& control, const std::string& name, const std::string& description);
 
 // Has the window's description, what it is for, told with its name when it
 // is first activated.
-void AnnouncePurpose(QWidget& window);
+void AnnouncePurpose(TForm& window);
 
 // After each click of the button, has the field's text announced, with its
 // name before it and its unit after it, without moving the focus; a blank
 // field is not announced. Call it after the button's own handler is bound.
-void AnnounceAfter(QAbstractButton& button, const TEdit& field);
+void AnnounceAfter(TSpeedButton& button, const TEdit& field);
 
 }  // namespace TAccessible

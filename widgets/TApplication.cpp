@@ -1,4 +1,4 @@
-#include "widgets/TApplication.hpp"
+#include "TApplication.hpp"
 
 #include <QIcon>
 #include <QLocale>
@@ -6,16 +6,18 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "formatsettings/FormatSettings.hpp"
-#include "platform/TSelectionGuard.hpp"
-#include "platform/TTerminationSignals.hpp"
-#include "platform/TX11.hpp"
-#include "widgets/TAccessible.hpp"
-#include "widgets/TErrorBox.hpp"
-#include "widgets/TFont.hpp"
-#include "widgets/TGuard.hpp"
-#include "widgets/THint.hpp"
-#include "widgets/TStyle.hpp"
+#include "FormatSettings.hpp"
+#include "QtConvert.hpp"
+#include "TAccessible.hpp"
+#include "TErrorBox.hpp"
+#include "TFont.hpp"
+#include "TGuard.hpp"
+#include "THint.hpp"
+#include "TSelectionGuard.hpp"
+#include "TStartUp.hpp"
+#include "TStyle.hpp"
+#include "TTerminationSignals.hpp"
+#include "TX11.hpp"
 
 namespace {
 
@@ -30,17 +32,22 @@ char SystemDecimalSeparator() {
 
 }  // namespace
 
+TStartUpFirst::TStartUpFirst(int argc, char** argv)
+    : startUp(std::make_unique<TStartUp>(argc, argv, TFont::Faces())) {}
+
+TStartUpFirst::~TStartUpFirst() = default;
+
 TApplication::TApplication(int& argc, char** argv)
-    : TStartUp(argc, argv, TFont::Faces()), QApplication(TStartUp::argc, TStartUp::argv.data()) {
+    : TStartUpFirst(argc, argv), QApplication(startUp->argc, startUp->argv.data()) {
   gApplication = this;
   // A platform without a screen (linuxfb without a frame buffer) has no
   // place for the window; the display's own resolution (Xft.dpi,
   // QT_FONT_DPI) can make a scale no window fits. The program ends at once
   // then, rather than run with none.
-  CheckScreen(primaryScreen() != nullptr);
-  CheckScale(primaryScreen()->devicePixelRatio());
-  setApplicationName(title);
-  setDesktopFileName(title);
+  TStartUp::CheckScreen(primaryScreen() != nullptr);
+  TStartUp::CheckScale(primaryScreen()->devicePixelRatio());
+  setApplicationName(Title());
+  setDesktopFileName(Title());
   setStyle(new TStyle);
   TAccessible::Install();
   formatsettings::SetSystemSeparator(SystemDecimalSeparator());
@@ -64,25 +71,33 @@ TApplication* TApplication::Instance() {
   return gApplication;
 }
 
-void TApplication::SetIcon(const QImage& icon) {
-  setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+QString TApplication::TitleFromPath(const QString& path) {
+  return TStartUp::TitleFromPath(path);
+}
+
+QString TApplication::Title() const {
+  return startUp->title;
+}
+
+void TApplication::SetIcon(const TBitmap& icon) {
+  setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(icon))));
 }
 
 void TApplication::SetHintHidePause(int ms) {
   THint::SetHidePause(ms);
 }
-void TApplication::SetHintColor(const QColor& color) {
-  THint::SetColor(color);
+void TApplication::SetHintColor(TColor color) {
+  THint::SetColor(ColorToRGB(color));
 }
 
 int TApplication::Run() {
   if (!forms_.empty()) {
     QWidget& main = *forms_.front();
-    main.setWindowIconText(title);  // what task bars that show icon names show
+    main.setWindowIconText(Title());  // what task bars that show icon names show
     main.show();
-    TX11::SetIconName(*main.windowHandle(), title);
+    TX11::SetIconName(*main.windowHandle(), Title());
   }
-  Running();
+  TStartUp::Running();
   return exec();
 }
 

@@ -9,27 +9,37 @@
 #pragma once
 
 #include <QApplication>
-#include <QColor>
-#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
 #include <vector>
 
-#include "platform/TStartUp.hpp"
+#include "TBitmap.hpp"
+#include "TColor.hpp"
 
-class TApplication : private TStartUp, public QApplication {
+class TStartUp;
+
+// The start-up, made before Qt's application object and ended after it: a
+// base that comes first. Its class stays the platform's own, unseen by the
+// application's users.
+struct TStartUpFirst {
+  TStartUpFirst(int argc, char** argv);
+  ~TStartUpFirst();
+  std::unique_ptr<TStartUp> startUp;
+};
+
+class TApplication : private TStartUpFirst, public QApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
   static TApplication* Instance();
 
-  static QString TitleFromPath(const QString& path) { return TStartUp::TitleFromPath(path); }
-  QString Title() const { return title; }
+  static QString TitleFromPath(const QString& path);
+  QString Title() const;
 
-  void SetIcon(const QImage& icon);
+  void SetIcon(const TBitmap& icon);
 
   // Builds a form; the application owns it, and the first one is the main form.
   template <class Form>
@@ -44,7 +54,7 @@ class TApplication : private TStartUp, public QApplication {
 
   // The tool-tips' settings (THint): how long one stays up, its background.
   void SetHintHidePause(int ms);
-  void SetHintColor(const QColor& color);
+  void SetHintColor(TColor color);
 
  protected:
   bool event(QEvent* event) override;

@@ -8,24 +8,32 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <string>
 
-#include "widgets/TFont.hpp"
+#include "TControl.hpp"
+#include "TFont.hpp"
 
-class TCaptionedControl : public QWidget {
+class TForm;
+
+class TCaptionedControl : public QWidget, public TControl {
  public:
-  QString Caption() const { return caption_; }
+  std::string Caption() const;
+  // The caption as Qt draws it, for the toolkit's own code.
+  const QString& CaptionText() const { return caption_; }
   // The caption's own font, in place of the one the window gives.
   void SetFont(const TFont& font) { setFont(font.ToQFont()); }
 
+  // The control the caption names (a Qt widget, for the toolkit's own code).
   QWidget* FocusControl() const { return focusControl_; }
-  void SetFocusControl(QWidget* control) { focusControl_ = control; }
+  void SetFocusControl(TControl* control);
 
   // Where the caption's line starts, in the control's coordinates: its left,
   // its top and its height (the width is 0).
   virtual QRect CaptionLine() const = 0;
 
  protected:
-  TCaptionedControl(QWidget* parent, const QString& caption);
+  // On the owner's client area.
+  TCaptionedControl(TForm* owner, const std::string& caption);
 
  private:
   const QString caption_;

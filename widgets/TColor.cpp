@@ -1,4 +1,4 @@
-#include "widgets/TColor.hpp"
+#include "TColor.hpp"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,11 +1,13 @@
-#include "widgets/TComboBox.hpp"
+#include "TComboBox.hpp"
 
 #include <qdrawutil.h>
 #include <QAbstractItemView>
 #include <QItemDelegate>
 #include <QPainter>
 
-#include "widgets/TGuard.hpp"
+#include "QtConvert.hpp"
+#include "TForm.hpp"
+#include "TGuard.hpp"
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr int kArrowWidth = 16;  // the arrow button's
 
 }  // namespace
 
-TComboBox::TComboBox(QWidget* parent, TBounds bounds) : QComboBox(parent) {
+TComboBox::TComboBox(TForm* owner, TBounds bounds) : QComboBox(owner ? owner->Client() : nullptr) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setEditable(false);
   setFocusPolicy(Qt::StrongFocus);
@@ -34,6 +36,10 @@ TComboBox::TComboBox(QWidget* parent, TBounds bounds) : QComboBox(parent) {
   setPalette(p);
   // activated() comes only from the user, by mouse, keys or wheel.
   connect(this, &QComboBox::activated, this, [this] { TGuard::Fire(OnChange, this); });
+}
+
+std::string TComboBox::Text() const {
+  return ToString(currentText());
 }
 
 void TComboBox::ChooseItem(int index) {

@@ -10,19 +10,24 @@
 #pragma once
 
 #include <QComboBox>
+#include <string>
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TColor.hpp"
-#include "widgets/TNotifyEvent.hpp"
-#include "widgets/TStrings.hpp"
+#include "TBounds.hpp"
+#include "TColor.hpp"
+#include "TControl.hpp"
+#include "TNotifyEvent.hpp"
+#include "TStrings.hpp"
 
-class TComboBox : public QComboBox {
+class TForm;
+
+class TComboBox : public QComboBox, public TControl {
  public:
-  TComboBox(QWidget* parent, TBounds bounds);
+  // On the owner's client area.
+  TComboBox(TForm* owner, TBounds bounds);
 
   TStrings& Items() { return items_; }
   // The selected item's text, empty while none is selected.
-  QString Text() const { return currentText(); }
+  std::string Text() const;
   int ItemIndex() const { return currentIndex(); }
   void SetItemIndex(int index);
 

@@ -1,9 +1,13 @@
-#include "widgets/TEdit.hpp"
+#include "TEdit.hpp"
 
 #include <QEvent>
 #include <QFocusEvent>
 
-TEdit::TEdit(QWidget* parent, TBounds bounds, const QString& text) : QLineEdit(text, parent) {
+#include "QtConvert.hpp"
+#include "TForm.hpp"
+
+TEdit::TEdit(TForm* owner, TBounds bounds, const std::string& text)
+    : QLineEdit(ToQString(text), owner ? owner->Client() : nullptr) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setReadOnly(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -11,6 +15,14 @@ TEdit::TEdit(QWidget* parent, TBounds bounds, const QString& text) : QLineEdit(t
   setCursor(Qt::IBeamCursor);
   setCursorPosition(0);
   ApplyColor();
+}
+
+std::string TEdit::Text() const {
+  return ToString(text());
+}
+
+void TEdit::SetText(const std::string& text) {
+  setText(ToQString(text));
 }
 
 void TEdit::SetColor(TColor color) {

@@ -7,16 +7,21 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string>
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TColor.hpp"
+#include "TBounds.hpp"
+#include "TColor.hpp"
+#include "TControl.hpp"
 
-class TEdit : public QLineEdit {
+class TForm;
+
+class TEdit : public QLineEdit, public TControl {
  public:
-  TEdit(QWidget* parent, TBounds bounds, const QString& text);
+  // On the owner's client area.
+  TEdit(TForm* owner, TBounds bounds, const std::string& text);
 
-  QString Text() const { return text(); }
-  void SetText(const QString& text) { setText(text); }
+  std::string Text() const;
+  void SetText(const std::string& text);
   void SetColor(TColor color);
 
  protected:

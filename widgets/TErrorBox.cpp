@@ -1,4 +1,4 @@
-#include "widgets/TErrorBox.hpp"
+#include "TErrorBox.hpp"
 
 #include <QApplication>
 #include <QMessageBox>

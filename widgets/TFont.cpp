@@ -1,6 +1,8 @@
-#include "widgets/TFont.hpp"
+#include "TFont.hpp"
 
 #include <QFontDatabase>
+
+#include "QtConvert.hpp"
 
 namespace {
 
@@ -11,10 +13,7 @@ namespace {
 // font work.
 QString InstalledFace(const QString& name) {
   static const QStringList families = QFontDatabase::families();
-  if (families.contains(name)) return name;
-  for (const QString& face : TFont::Substitutes())
-    if (families.contains(face)) return face;
-  return {};  // Qt's default sans-serif face
+  return TFont::FaceAmong(name, families);
 }
 
 }  // namespace
@@ -26,12 +25,30 @@ const QStringList& TFont::Substitutes() {
   return faces;
 }
 
+QString TFont::FaceAmong(const QString& name, const QStringList& families) {
+  // A family that several foundries make is listed once for each, as
+  // "Name [foundry]"; Qt finds the family by its name alone, as fontconfig
+  // does, whatever its case.
+  const auto installed = [&families](const QString& face) {
+    for (const QString& family : families) {
+      const qsizetype foundry =
+          family.endsWith(u']') ? family.lastIndexOf(QLatin1String(" [")) : -1;
+      if (QStringView(family).left(foundry).compare(face, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+  };
+  if (installed(name)) return name;
+  for (const QString& face : Substitutes())
+    if (installed(face)) return face;
+  return {};  // Qt's default sans-serif face
+}
+
 QStringList TFont::Faces() {
   return QStringList{QString::fromLatin1(kClassicFace)} + Substitutes();
 }
 
 QFont TFont::ToQFont() const {
-  QFont font(InstalledFace(Name));
+  QFont font(InstalledFace(ToQString(Name)));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(Height);
   font.setBold(Bold);

@@ -7,15 +7,15 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 #include <QStringList>
+#include <string>
 
-#include "widgets/TColor.hpp"
+#include "TColor.hpp"
 
 struct TFont {
   static constexpr char kClassicFace[] = "MS Sans Serif";
 
-  QString Name = QString::fromLatin1(kClassicFace);
+  std::string Name = kClassicFace;
   int Height = 11;  // character height (em size) in pixels
   bool Bold = false;
   TColor Color = TColor::clNavy;
@@ -24,6 +24,11 @@ struct TFont {
 
   // The faces that stand in for a missing one, nearest first.
   static const QStringList& Substitutes();
+  // The face to ask Qt for, among the installed families (as
+  // QFontDatabase::families() names them): the face itself where it is
+  // installed, else the first substitute that is; none (Qt's default) where
+  // neither is.
+  static QString FaceAmong(const QString& name, const QStringList& families);
   // The classic face and its substitutes: every face a window may use.
   static QStringList Faces();
 };

@@ -1,4 +1,4 @@
-#include "widgets/TForm.hpp"
+#include "TForm.hpp"
 
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
@@ -10,10 +10,11 @@
 #include <QWindow>
 #include <optional>
 
-#include "platform/TX11.hpp"
-#include "widgets/TColor.hpp"
-#include "widgets/TGuard.hpp"
-#include "widgets/TOuterBounds.hpp"
+#include "QtConvert.hpp"
+#include "TColor.hpp"
+#include "TGuard.hpp"
+#include "TOuterBounds.hpp"
+#include "TX11.hpp"
 
 namespace {
 
@@ -38,8 +39,16 @@ TForm::TForm() {
   setWidget(new Face);
 }
 
-void TForm::SetIcon(const QImage& icon) {
-  setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+std::string TForm::Caption() const {
+  return ToString(windowTitle());
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(ToQString(caption));
+}
+
+void TForm::SetIcon(const TBitmap& icon) {
+  setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(icon))));
 }
 
 void TForm::SetFont(const TFont& font) {
@@ -74,11 +83,15 @@ void TForm::Place(QMargins frame) {
   asked_ = device;
 }
 
-void TForm::SetTabOrder(std::initializer_list<QWidget*> controls) {
+void TForm::SetActiveControl(TControl* control) {
+  activeControl_ = control ? control->Widget() : nullptr;
+}
+
+void TForm::SetTabOrder(std::initializer_list<TControl*> controls) {
   QWidget* previous = nullptr;
-  for (QWidget* control : controls) {
-    if (previous) setTabOrder(previous, control);
-    previous = control;
+  for (TControl* control : controls) {
+    if (previous) setTabOrder(previous, control->Widget());
+    previous = control->Widget();
   }
 }
 

@@ -10,33 +10,35 @@
 // through TX11; the arithmetic of the outer size is TOuterBounds'.
 #pragma once
 
-#include <QImage>
 #include <QScrollArea>
 #include <initializer_list>
+#include <string>
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TFont.hpp"
-#include "widgets/TNotifyEvent.hpp"
+#include "TBitmap.hpp"
+#include "TBounds.hpp"
+#include "TControl.hpp"
+#include "TFont.hpp"
+#include "TNotifyEvent.hpp"
 
-class TForm : public QScrollArea {
+class TForm : public QScrollArea, public TControl {
  public:
   TForm();
 
-  // The parent of the window's controls.
+  // The Qt parent of the window's controls, for the toolkit's own code.
   QWidget* Client() const { return widget(); }
 
-  QString Caption() const { return windowTitle(); }
-  void SetCaption(const QString& caption) { setWindowTitle(caption); }
-  void SetIcon(const QImage& icon);
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  void SetIcon(const TBitmap& icon);
   void SetFont(const TFont& font);
   // The outer rectangle, frame included: its top-left corner in device
   // pixels of the screen, its size in 96-dpi units (TOuterBounds).
   void SetBounds(TBounds outer);
   // The control that takes the focus when the window is shown or activated
   // and no control has it.
-  void SetActiveControl(QWidget* control) { activeControl_ = control; }
+  void SetActiveControl(TControl* control);
   // The order Tab goes through the controls; after the last, the first.
-  void SetTabOrder(std::initializer_list<QWidget*> controls);
+  void SetTabOrder(std::initializer_list<TControl*> controls);
 
   // The first show makes the window in its place.
   void setVisible(bool visible) override;

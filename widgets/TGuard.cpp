@@ -1,4 +1,4 @@
-#include "widgets/TGuard.hpp"
+#include "TGuard.hpp"
 
 namespace TGuard {
 
@@ -15,7 +15,7 @@ void SetReporter(Reporter reporter) {
   TheReporter() = std::move(reporter);
 }
 
-void Fire(const TNotifyEvent& handler, QObject* sender) {
+void Fire(const TNotifyEvent& handler, TObject* sender) {
   if (!handler) return;
   try {
     handler(sender);

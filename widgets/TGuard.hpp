@@ -8,7 +8,7 @@
 #include <exception>
 #include <functional>
 
-#include "widgets/TNotifyEvent.hpp"
+#include "TNotifyEvent.hpp"
 
 namespace TGuard {
 
@@ -20,7 +20,7 @@ void SetReporter(Reporter reporter);
 // Runs a handler, if there is one, with the control that raised the event;
 // what it throws is reported, and the caller goes on. Every handler runs so:
 // this is the program's one place that catches.
-void Fire(const TNotifyEvent& handler, QObject* sender);
+void Fire(const TNotifyEvent& handler, TObject* sender);
 
 // The event a control that holds the mouse receives when an error ends its
 // mode: a pressed button shows unpressed, and the release is no click.

@@ -1,4 +1,4 @@
-#include "widgets/THint.hpp"
+#include "THint.hpp"
 
 #include <QPalette>
 #include <QToolTip>

@@ -1,12 +1,12 @@
-#include "widgets/TLabel.hpp"
+#include "TLabel.hpp"
 
 #include <QEvent>
 #include <QPainter>
 
-#include "widgets/TColor.hpp"
+#include "TColor.hpp"
 
-TLabel::TLabel(QWidget* parent, TBounds bounds, const QString& caption)
-    : TCaptionedControl(parent, caption) {
+TLabel::TLabel(TForm* owner, TBounds bounds, const std::string& caption)
+    : TCaptionedControl(owner, caption) {
   move(bounds.Left, bounds.Top);
   AutoSize();
 }
@@ -17,7 +17,7 @@ QRect TLabel::CaptionLine() const {
 
 void TLabel::AutoSize() {
   const QFontMetrics metrics = fontMetrics();
-  resize(metrics.horizontalAdvance(Caption()), metrics.height());
+  resize(metrics.horizontalAdvance(CaptionText()), metrics.height());
 }
 
 void TLabel::changeEvent(QEvent* event) {
@@ -29,5 +29,5 @@ void TLabel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), ColorToRGB(TColor::clBtnFace));
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(QPoint(0, fontMetrics().ascent()), Caption());
+  p.drawText(QPoint(0, fontMetrics().ascent()), CaptionText());
 }

@@ -4,13 +4,13 @@
 // reader hears of it is TAccessible's.
 #pragma once
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TCaptionedControl.hpp"
+#include "TBounds.hpp"
+#include "TCaptionedControl.hpp"
 
 class TLabel : public TCaptionedControl {
  public:
   // Only the left and top of the bounds are kept; the label sizes itself.
-  TLabel(QWidget* parent, TBounds bounds, const QString& caption);
+  TLabel(TForm* owner, TBounds bounds, const std::string& caption);
 
   QRect CaptionLine() const override;
 

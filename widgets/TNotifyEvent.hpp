@@ -4,6 +4,6 @@
 
 #include <functional>
 
-class QObject;
+class TObject;
 
-using TNotifyEvent = std::function<void(QObject* Sender)>;
+using TNotifyEvent = std::function<void(TObject* Sender)>;

@@ -1,4 +1,4 @@
-#include "widgets/TOuterBounds.hpp"
+#include "TOuterBounds.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "widgets/TBounds.hpp"
+#include "TBounds.hpp"
 
 namespace TOuterBounds {
 

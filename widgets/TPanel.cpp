@@ -1,17 +1,17 @@
-#include "widgets/TPanel.hpp"
+#include "TPanel.hpp"
 
 #include <QPainter>
 
-#include "widgets/TColor.hpp"
+#include "TColor.hpp"
 
-TPanel::TPanel(QWidget* parent, TBounds bounds, const QString& caption)
-    : TCaptionedControl(parent, caption) {
+TPanel::TPanel(TForm* owner, TBounds bounds, const std::string& caption)
+    : TCaptionedControl(owner, caption) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 QRect TPanel::CaptionLine() const {
   const int inner = width() - 2;
-  const int width = fontMetrics().horizontalAdvance(Caption());
+  const int width = fontMetrics().horizontalAdvance(CaptionText());
   return {1 + (inner - width) / 2, CaptionTop(), 0, fontMetrics().height()};
 }
 
@@ -41,12 +41,12 @@ void TPanel::paintEvent(QPaintEvent*) {
   p.fillRect(inner, ColorToRGB(TColor::clBtnFace));
 
   // 3. The caption, centred across the inner width, never wrapped.
-  if (Caption().isEmpty()) return;
+  if (CaptionText().isEmpty()) return;
   p.setClipRect(inner);
   p.setPen(palette().color(QPalette::WindowText));
   const QRect line(inner.left(), CaptionTop(), inner.width(), fontMetrics().height());
   p.drawText(
       line,
       Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextDontClip,
-      Caption());
+      CaptionText());
 }

@@ -5,12 +5,12 @@
 // reader hears of it is TAccessible's.
 #pragma once
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TCaptionedControl.hpp"
+#include "TBounds.hpp"
+#include "TCaptionedControl.hpp"
 
 class TPanel : public TCaptionedControl {
  public:
-  TPanel(QWidget* parent, TBounds bounds, const QString& caption);
+  TPanel(TForm* owner, TBounds bounds, const std::string& caption);
 
   // Centred inside the bevel.
   QRect CaptionLine() const override;

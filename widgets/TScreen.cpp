@@ -1,8 +1,9 @@
-#include "widgets/TScreen.hpp"
+#include "TScreen.hpp"
 
 #include <QPixmap>
 
-#include "widgets/TGrid.hpp"
+#include "QtConvert.hpp"
+#include "TGrid.hpp"
 
 namespace {
 
@@ -29,9 +30,9 @@ constexpr const char* kDragCursor[32] = {
 }  // namespace
 
 QImage TScreen::DragCursorImage() {
-  return ImageFromGrid(
-      kDragCursor, 32, 16,
-      {{'X', qRgba(0, 0, 0, 255)}, {'.', qRgba(255, 255, 255, 255)}, {' ', qRgba(0, 0, 0, 0)}});
+  return ToQImage(
+      BitmapFromGrid(kDragCursor, 32,
+                     {{'X', TBitmap::Rgb(0, 0, 0)}, {'.', TBitmap::Rgb(255, 255, 255)}, {' ', 0}}));
 }
 
 QCursor TScreen::Cursor(TCursor cursor) {

@@ -1,4 +1,4 @@
-#include "widgets/TSpeedButton.hpp"
+#include "TSpeedButton.hpp"
 
 #include <QBitmap>
 #include <QHelpEvent>
@@ -7,18 +7,22 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "widgets/TColor.hpp"
-#include "widgets/TGuard.hpp"
-#include "widgets/THint.hpp"
+#include "QtConvert.hpp"
+#include "TColor.hpp"
+#include "TForm.hpp"
+#include "TGuard.hpp"
+#include "THint.hpp"
 
-TSpeedButton::TSpeedButton(QWidget* parent, TBounds bounds) : QAbstractButton(parent) {
+TSpeedButton::TSpeedButton(TForm* owner, TBounds bounds)
+    : QAbstractButton(owner ? owner->Client() : nullptr) {
   setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   connect(this, &QAbstractButton::clicked, this, [this] { TGuard::Fire(OnClick, this); });
 }
 
-void TSpeedButton::SetGlyph(const QImage& glyph) {
+void TSpeedButton::SetGlyph(const TBitmap& bitmap) {
+  const QImage glyph = ToQImage(bitmap);
   QPixmap pixmap = QPixmap::fromImage(glyph);
   const QColor transparent = glyph.pixelColor(0, glyph.height() - 1);
   pixmap.setMask(QBitmap::fromImage(glyph.createMaskFromColor(transparent.rgb(), Qt::MaskInColor)));
@@ -26,8 +30,12 @@ void TSpeedButton::SetGlyph(const QImage& glyph) {
   update();
 }
 
-void TSpeedButton::SetHint(const QString& hint) {
-  setToolTip(hint);
+std::string TSpeedButton::Hint() const {
+  return ToString(toolTip());
+}
+
+void TSpeedButton::SetHint(const std::string& hint) {
+  setToolTip(ToQString(hint));
 }
 
 void TSpeedButton::SetCursor(TCursor cursor) {

@@ -8,21 +8,26 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QImage>
 #include <QPixmap>
+#include <string>
 
-#include "widgets/TBounds.hpp"
-#include "widgets/TNotifyEvent.hpp"
-#include "widgets/TScreen.hpp"
+#include "TBitmap.hpp"
+#include "TBounds.hpp"
+#include "TControl.hpp"
+#include "TNotifyEvent.hpp"
+#include "TScreen.hpp"
 
-class TSpeedButton : public QAbstractButton {
+class TForm;
+
+class TSpeedButton : public QAbstractButton, public TControl {
  public:
-  TSpeedButton(QWidget* parent, TBounds bounds);
+  // On the owner's client area.
+  TSpeedButton(TForm* owner, TBounds bounds);
 
   // The picture's bottom-left pixel gives its transparent color.
-  void SetGlyph(const QImage& glyph);
-  QString Hint() const { return toolTip(); }
-  void SetHint(const QString& hint);
+  void SetGlyph(const TBitmap& glyph);
+  std::string Hint() const;
+  void SetHint(const std::string& hint);
   void SetCursor(TCursor cursor);
 
   TNotifyEvent OnClick;

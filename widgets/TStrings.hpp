@@ -3,7 +3,7 @@
 // Selecting is the list's (TComboBox).
 #pragma once
 
-#include <QString>
+#include <string>
 
 class QComboBox;
 
@@ -12,8 +12,8 @@ class TStrings {
   explicit TStrings(QComboBox& owner) : owner_(owner) {}
 
   int Count() const;
-  QString operator[](int index) const;  // throws std::out_of_range outside 0..Count()-1
-  void Add(const QString& text);
+  std::string operator[](int index) const;  // throws std::out_of_range outside 0..Count()-1
+  void Add(const std::string& text);
 
  private:
   QComboBox& owner_;

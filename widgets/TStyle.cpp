@@ -1,9 +1,9 @@
-#include "widgets/TStyle.hpp"
+#include "TStyle.hpp"
 
 #include <QFrame>
 #include <QStyleFactory>
 
-#include "widgets/THint.hpp"
+#include "THint.hpp"
 
 TStyle::TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 

@@ -1,4 +1,4 @@
-#include "widgets/TTextSegments.hpp"
+#include "TTextSegments.hpp"
 
 #include <algorithm>
 #include <vector>

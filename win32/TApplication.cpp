@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "FormatSettings.hpp"
 #include "TErrorBox.hpp"
 #include "TGuard.hpp"
 #include "THint.hpp"
 #include "TWin32.hpp"
 #include "TWinPicture.hpp"
-#include "formatsettings/FormatSettings.hpp"
 
 namespace {
 
@@ -80,7 +80,7 @@ TApplication* TApplication::Instance() {
   return gApplication;
 }
 
-void TApplication::SetIcon(const TPicture& icon) {
+void TApplication::SetIcon(const TBitmap& icon) {
   HICON made = win32::IconOf(icon);
   SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(made));
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(made));
@@ -115,7 +115,7 @@ void TApplication::SetHintHidePause(int ms) {
   THint::SetHidePause(ms);
 }
 
-void TApplication::SetHintColor(TRGB color) {
+void TApplication::SetHintColor(TColor color) {
   THint::SetColor(color);
 }
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "TBitmap.hpp"
 #include "TColor.hpp"
+#include "TControl.hpp"
 #include "TForm.hpp"
-#include "TPicture.hpp"
-#include "TWinControl.hpp"
 
-class TApplication : public TWinControl {
+class TApplication : public TControl {
  public:
   // The command line is not read: the program takes no arguments.
   TApplication(int& argc, char** argv);
@@ -32,7 +32,7 @@ class TApplication : public TWinControl {
   static std::string TitleFromPath(const std::string& path);
   const std::string& Title() const { return title_; }
 
-  void SetIcon(const TPicture& icon);
+  void SetIcon(const TBitmap& icon);
 
   // Builds a form; the application owns it, and the first one is the main form.
   template <class Form>
@@ -47,7 +47,7 @@ class TApplication : public TWinControl {
 
   // The tool-tips' settings (THint): how long one stays up, its background.
   void SetHintHidePause(int ms);
-  void SetHintColor(TRGB color);
+  void SetHintColor(TColor color);
 
   // A form's window is going: the main form's ends the loop.
   void FormDestroyed(TForm& form);

@@ -1,8 +1,5 @@
-// A control's place and size in its window's client area, in 96-dpi pixels;
-// a window's outer rectangle (TForm::SetBounds says in which units).
-// Making a control where its bounds say is the control's.
+// The toolkit's vocabulary that no platform colours, stated once for both
+// editions (widgets/).
 #pragma once
 
-struct TBounds {
-  int Left = 0, Top = 0, Width = 0, Height = 0;
-};
+#include "../widgets/TBounds.hpp"

@@ -6,18 +6,18 @@
 
 #include <string>
 
-#include "TWinControl.hpp"
+#include "TControl.hpp"
 
-class TCaptionedControl : public TWinControl {
+class TCaptionedControl : public TControl {
  public:
   const std::string& Caption() const { return caption_; }
-  TWinControl* FocusControl() const { return focusControl_; }
-  void SetFocusControl(TWinControl* control) { focusControl_ = control; }
+  TControl* FocusControl() const { return focusControl_; }
+  void SetFocusControl(TControl* control) { focusControl_ = control; }
 
  protected:
   explicit TCaptionedControl(const std::string& caption) : caption_(caption) {}
 
  private:
   const std::string caption_;
-  TWinControl* focusControl_ = nullptr;
+  TControl* focusControl_ = nullptr;
 };

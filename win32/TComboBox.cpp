@@ -1,5 +1,6 @@
 #include "TComboBox.hpp"
 
+#include "TForm.hpp"
 #include "TGuard.hpp"
 #include "TWin32.hpp"
 
@@ -9,10 +10,10 @@ constexpr int kShownItems = 8;
 
 }  // namespace
 
-TComboBox::TComboBox(TWinControl* parent, TBounds bounds) {
+TComboBox::TComboBox(TForm* owner, TBounds bounds) {
   // Windows sizes the closed box to its font; the height it is given is the
   // open list's too.
-  MakeChild(*parent, L"COMBOBOX", L"",
+  MakeChild(*owner, L"COMBOBOX", L"",
             CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS, 0,
             bounds);
   SendMessageW(Handle(), CB_SETMINVISIBLE, kShownItems, 0);

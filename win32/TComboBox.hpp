@@ -8,13 +8,15 @@
 
 #include <string>
 
+#include "TControl.hpp"
 #include "TNotifyEvent.hpp"
 #include "TStrings.hpp"
-#include "TWinControl.hpp"
 
-class TComboBox : public TWinControl {
+class TForm;
+
+class TComboBox : public TControl {
  public:
-  TComboBox(TWinControl* parent, TBounds bounds);
+  TComboBox(TForm* owner, TBounds bounds);
 
   TStrings& Items() { return items_; }
   // The selected item's text, empty while none is selected.

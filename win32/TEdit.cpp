@@ -1,9 +1,10 @@
 #include "TEdit.hpp"
 
+#include "TForm.hpp"
 #include "TWin32.hpp"
 
-TEdit::TEdit(TWinControl* parent, TBounds bounds, const std::string& text) {
-  MakeChild(*parent, L"EDIT", win32::Wide(text),
+TEdit::TEdit(TForm* owner, TBounds bounds, const std::string& text) {
+  MakeChild(*owner, L"EDIT", win32::Wide(text),
             ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP | WS_CLIPSIBLINGS, WS_EX_CLIENTEDGE,
             bounds);
 }

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "TColor.hpp"
-#include "TWinControl.hpp"
+#include "TControl.hpp"
 
-class TEdit : public TWinControl {
+class TForm;
+
+class TEdit : public TControl {
  public:
-  TEdit(TWinControl* parent, TBounds bounds, const std::string& text);
+  TEdit(TForm* owner, TBounds bounds, const std::string& text);
 
   std::string Text() const;
   void SetText(const std::string& text);

@@ -2,7 +2,7 @@
 // at 96 dpi, bold or not, and a color. Where Windows lacks the face, its own
 // font mapper picks the nearest.
 // Which control uses which font is the window's; making the system's font
-// object at a resolution is the controls' (TWinControl).
+// object at a resolution is the controls' (TControl).
 #pragma once
 
 #include <string>

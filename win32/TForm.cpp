@@ -28,7 +28,7 @@ void TForm::SetCaption(const std::string& caption) {
   SetWindowTextW(Handle(), win32::Wide(caption).c_str());
 }
 
-void TForm::SetIcon(const TPicture& icon) {
+void TForm::SetIcon(const TBitmap& icon) {
   HICON big = win32::IconOf(icon);
   SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(big));
@@ -59,7 +59,7 @@ void TForm::Show() {
 bool TForm::Tab(bool backwards) {
   HWND focus = GetFocus();
   if (!focus || (focus != Handle() && !IsChild(Handle(), focus)) || tabOrder_.empty()) return false;
-  auto here = std::find_if(tabOrder_.begin(), tabOrder_.end(), [&](TWinControl* control) {
+  auto here = std::find_if(tabOrder_.begin(), tabOrder_.end(), [&](TControl* control) {
     return control->Handle() == focus || IsChild(control->Handle(), focus);
   });
   const int count = static_cast<int>(tabOrder_.size());
@@ -85,7 +85,7 @@ void TForm::Rescale(int dpi, const void* suggested) {
                win32::Scale(outer_.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
   SetFont(Font());
   for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (TWinControl* control = FromHandle(child)) control->Rescale();
+    if (TControl* control = FromHandle(child)) control->Rescale();
 }
 
 bool TForm::Message(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,

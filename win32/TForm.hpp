@@ -14,29 +14,26 @@
 #include <string>
 #include <vector>
 
+#include "TBitmap.hpp"
+#include "TControl.hpp"
 #include "TNotifyEvent.hpp"
-#include "TPicture.hpp"
-#include "TWinControl.hpp"
 
 struct HICON__;
 
-class TForm : public TWinControl {
+class TForm : public TControl {
  public:
   TForm();
   ~TForm() override;
 
-  // The parent of the window's controls.
-  TWinControl* Client() { return this; }
-
   std::string Caption() const;
   void SetCaption(const std::string& caption);
-  void SetIcon(const TPicture& icon);
+  void SetIcon(const TBitmap& icon);
   void SetBounds(TBounds outer);
   // The control that takes the focus when the window is shown or activated
   // and no control has it.
-  void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+  void SetActiveControl(TControl* control) { activeControl_ = control; }
   // The order Tab goes through the controls; after the last, the first.
-  void SetTabOrder(std::initializer_list<TWinControl*> controls) { tabOrder_ = controls; }
+  void SetTabOrder(std::initializer_list<TControl*> controls) { tabOrder_ = controls; }
 
   // Shows the window in its place and gives the focus to its active control.
   void Show();
@@ -60,8 +57,8 @@ class TForm : public TWinControl {
 
   TBounds outer_{};
   int dpi_ = 96;
-  TWinControl* activeControl_ = nullptr;
+  TControl* activeControl_ = nullptr;
   HWND__* focused_ = nullptr;  // the control that had the focus when the window was left
-  std::vector<TWinControl*> tabOrder_;
+  std::vector<TControl*> tabOrder_;
   HICON__* icon_ = nullptr;
 };

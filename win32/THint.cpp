@@ -10,7 +10,7 @@ namespace {
 
 struct TSettings {
   int hidePause = 2500;
-  TRGB color = ColorToRGB(TColor::clInfoBk);
+  TColor color = TColor::clInfoBk;
   std::vector<THintWindow*> windows;
 };
 
@@ -40,11 +40,11 @@ void SetHidePause(int ms) {
   ApplyToAll();
 }
 
-TRGB Color() {
+TColor Color() {
   return Settings().color;
 }
 
-void SetColor(TRGB color) {
+void SetColor(TColor color) {
   Settings().color = color;
   ApplyToAll();
 }
@@ -91,6 +91,6 @@ void THintWindow::ApplySettings() {
   SendMessageW(handle_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(THint::Pause(), 0));
   SendMessageW(handle_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(THint::HidePause(), 0));
   SendMessageW(handle_, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(THint::Pause() / 5, 0));
-  const TRGB color = THint::Color();
+  const TRGB color = ColorToRGB(THint::Color());
   SendMessageW(handle_, TTM_SETTIPBKCOLOR, RGB(color.Red, color.Green, color.Blue), 0);
 }

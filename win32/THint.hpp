@@ -13,7 +13,8 @@ int Pause();
 // Milliseconds a tool-tip stays up: 2500 until changed.
 int HidePause();
 void SetHidePause(int ms);
-TRGB Color();
-void SetColor(TRGB color);
+// The background, resolved each time a tool-tip window follows the settings.
+TColor Color();
+void SetColor(TColor color);
 
 }  // namespace THint

@@ -1,10 +1,11 @@
 #include "TLabel.hpp"
 
+#include "TForm.hpp"
 #include "TWin32.hpp"
 
-TLabel::TLabel(TWinControl* parent, TBounds bounds, const std::string& caption)
+TLabel::TLabel(TForm* owner, TBounds bounds, const std::string& caption)
     : TCaptionedControl(caption) {
-  MakeChild(*parent, L"STATIC", win32::Wide(caption), SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, 0,
+  MakeChild(*owner, L"STATIC", win32::Wide(caption), SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, 0,
             bounds);
 }
 

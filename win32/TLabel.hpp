@@ -5,10 +5,12 @@
 
 #include "TCaptionedControl.hpp"
 
+class TForm;
+
 class TLabel : public TCaptionedControl {
  public:
   // Only the left and top of the bounds are kept; the label sizes itself.
-  TLabel(TWinControl* parent, TBounds bounds, const std::string& caption);
+  TLabel(TForm* owner, TBounds bounds, const std::string& caption);
 
  protected:
   HBRUSH__* ControlColor(HDC__* dc) override;

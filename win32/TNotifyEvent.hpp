@@ -1,9 +1,5 @@
-// An event handler: a member of the window, given the object that raised the
-// event, which it may ignore.
+// The toolkit's vocabulary that no platform colours, stated once for both
+// editions (widgets/).
 #pragma once
 
-#include <functional>
-
-class TObject;
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+#include "../widgets/TNotifyEvent.hpp"

@@ -1,8 +1,5 @@
-// The root of the toolkit's objects: what raises an event and is handed to
-// its handler, which may ignore it.
+// The toolkit's vocabulary that no platform colours, stated once for both
+// editions (widgets/).
 #pragma once
 
-class TObject {
- public:
-  virtual ~TObject() = default;
-};
+#include "../widgets/TObject.hpp"

@@ -1,10 +1,11 @@
 #include "TPanel.hpp"
 
+#include "TForm.hpp"
 #include "TWin32.hpp"
 
-TPanel::TPanel(TWinControl* parent, TBounds bounds, const std::string& caption)
+TPanel::TPanel(TForm* owner, TBounds bounds, const std::string& caption)
     : TCaptionedControl(caption) {
-  MakeChild(*parent, win32::PlainClass(), win32::Wide(caption), WS_CLIPSIBLINGS, 0, bounds);
+  MakeChild(*owner, win32::PlainClass(), win32::Wide(caption), WS_CLIPSIBLINGS, 0, bounds);
 }
 
 bool TPanel::Message(unsigned message, std::uintptr_t, std::intptr_t, std::intptr_t& result) {

@@ -6,9 +6,11 @@
 
 #include "TCaptionedControl.hpp"
 
+class TForm;
+
 class TPanel : public TCaptionedControl {
  public:
-  TPanel(TWinControl* parent, TBounds bounds, const std::string& caption);
+  TPanel(TForm* owner, TBounds bounds, const std::string& caption);
 
  protected:
   bool Message(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,

@@ -1,5 +1,6 @@
 #include "TScreen.hpp"
 
+#include "TGrid.hpp"
 #include "TWinPicture.hpp"
 
 namespace {
@@ -27,12 +28,10 @@ constexpr const char* kDragCursor[32] = {
 
 }  // namespace
 
-TPicture TScreen::DragCursorImage() {
-  TPicture picture{32, 32, {}};
-  for (const char* row : kDragCursor)
-    for (int x = 0; x < 32; ++x)
-      picture.Pixels.push_back(row[x] == 'X' ? 0xff000000u : row[x] == '.' ? 0xffffffffu : 0u);
-  return picture;
+TBitmap TScreen::DragCursorImage() {
+  return BitmapFromGrid(
+      kDragCursor, 32,
+      {{'X', TBitmap::Rgb(0, 0, 0)}, {'.', TBitmap::Rgb(255, 255, 255)}, {' ', 0}});
 }
 
 HICON__* TScreen::Cursor(TCursor cursor) {

@@ -4,7 +4,7 @@
 // Which control shows which cursor is the control's.
 #pragma once
 
-#include "TPicture.hpp"
+#include "TBitmap.hpp"
 
 struct HICON__;
 
@@ -14,5 +14,5 @@ class TScreen {
  public:
   static HICON__* Cursor(TCursor cursor);
   // The drag cursor's picture: 32 x 32, hot spot at its top-left pixel.
-  static TPicture DragCursorImage();
+  static TBitmap DragCursorImage();
 };

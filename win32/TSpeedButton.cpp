@@ -1,12 +1,13 @@
 #include "TSpeedButton.hpp"
 
+#include "TForm.hpp"
 #include "TGuard.hpp"
 #include "THintWindow.hpp"
 #include "TWin32.hpp"
 #include "TWinPicture.hpp"
 
-TSpeedButton::TSpeedButton(TWinControl* parent, TBounds bounds) {
-  MakeChild(*parent, L"BUTTON", L"", BS_OWNERDRAW | WS_CLIPSIBLINGS, 0, bounds);
+TSpeedButton::TSpeedButton(TForm* owner, TBounds bounds) {
+  MakeChild(*owner, L"BUTTON", L"", BS_OWNERDRAW | WS_CLIPSIBLINGS, 0, bounds);
   cursor_ = LoadCursorW(nullptr, IDC_ARROW);
 }
 
@@ -14,11 +15,11 @@ TSpeedButton::~TSpeedButton() {
   if (glyph_) ImageList_Destroy(glyph_);
 }
 
-void TSpeedButton::SetGlyph(const TPicture& glyph) {
+void TSpeedButton::SetGlyph(const TBitmap& glyph) {
   if (glyph_) ImageList_Destroy(glyph_);
   // The image list holds the picture with its mask, made from the color of
   // the bottom-left pixel.
-  TPicture opaque = glyph;
+  TBitmap opaque = glyph;
   for (std::uint32_t& pixel : opaque.Pixels) pixel |= 0xff000000u;
   const std::uint32_t transparent =
       opaque.Pixels[static_cast<size_t>(glyph.Height - 1) * glyph.Width];

@@ -11,21 +11,23 @@
 #include <memory>
 #include <string>
 
+#include "TBitmap.hpp"
+#include "TControl.hpp"
 #include "TNotifyEvent.hpp"
-#include "TPicture.hpp"
 #include "TScreen.hpp"
-#include "TWinControl.hpp"
+
+class TForm;
 
 class THintWindow;
 struct _IMAGELIST;
 
-class TSpeedButton : public TWinControl {
+class TSpeedButton : public TControl {
  public:
-  TSpeedButton(TWinControl* parent, TBounds bounds);
+  TSpeedButton(TForm* owner, TBounds bounds);
   ~TSpeedButton() override;
 
   // The picture's bottom-left pixel gives its transparent color.
-  void SetGlyph(const TPicture& glyph);
+  void SetGlyph(const TBitmap& glyph);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint);
   void SetCursor(TCursor cursor);

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "TControl.hpp"
 #include "TWin32.hpp"
-#include "TWinControl.hpp"
 
 int TStrings::Count() const {
   return static_cast<int>(SendMessageW(owner_.Handle(), CB_GETCOUNT, 0, 0));

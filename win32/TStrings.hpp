@@ -5,16 +5,16 @@
 
 #include <string>
 
-class TWinControl;
+class TControl;
 
 class TStrings {
  public:
-  explicit TStrings(TWinControl& owner) : owner_(owner) {}
+  explicit TStrings(TControl& owner) : owner_(owner) {}
 
   int Count() const;
   std::string operator[](int index) const;  // throws std::out_of_range outside 0..Count()-1
   void Add(const std::string& text);
 
  private:
-  TWinControl& owner_;
+  TControl& owner_;
 };

@@ -6,7 +6,7 @@ namespace win32 {
 
 namespace {
 
-HBITMAP Bitmap(const TPicture& picture, bool premultiplied) {
+HBITMAP Bitmap(const TBitmap& picture, bool premultiplied) {
   if (picture.Width <= 0 || picture.Height <= 0 ||
       picture.Pixels.size() != static_cast<size_t>(picture.Width) * picture.Height)
     throw std::invalid_argument("a picture's pixels do not fill its size");
@@ -34,7 +34,7 @@ HBITMAP Bitmap(const TPicture& picture, bool premultiplied) {
   return bitmap;
 }
 
-HICON Icon(const TPicture& picture, BOOL isIcon, int hotX, int hotY) {
+HICON Icon(const TBitmap& picture, BOOL isIcon, int hotX, int hotY) {
   HBITMAP color = Bitmap(picture, false);
   // The mask says what is transparent where the alpha is not read: a set
   // bit, in rows of whole 16-bit words.
@@ -55,15 +55,15 @@ HICON Icon(const TPicture& picture, BOOL isIcon, int hotX, int hotY) {
 
 }  // namespace
 
-HBITMAP BitmapOf(const TPicture& picture) {
+HBITMAP BitmapOf(const TBitmap& picture) {
   return Bitmap(picture, true);
 }
 
-HICON IconOf(const TPicture& picture) {
+HICON IconOf(const TBitmap& picture) {
   return Icon(picture, TRUE, 0, 0);
 }
 
-HCURSOR CursorOf(const TPicture& picture, int hotX, int hotY) {
+HCURSOR CursorOf(const TBitmap& picture, int hotX, int hotY) {
   return Icon(picture, FALSE, hotX, hotY);
 }
 

@@ -1,6 +1,6 @@
-#include "window/Pictures.hpp"
+#include "Pictures.hpp"
 
-#include "widgets/TGrid.hpp"
+#include "TGrid.hpp"
 
 namespace {
 
@@ -34,14 +34,16 @@ constexpr const char* kWindowIcon[32] = {
 
 }  // namespace
 
-QImage ButtonPicture() {
-  return ImageFromGrid(kButtonPicture, 16, 256,
-                       {{'K', qRgb(0, 0, 0)}, {'G', qRgb(0, 255, 0)}, {'.', qRgb(255, 255, 255)}});
+TBitmap ButtonPicture() {
+  return BitmapFromGrid(kButtonPicture, 16,
+                        {{'K', TBitmap::Rgb(0, 0, 0)},
+                         {'G', TBitmap::Rgb(0, 255, 0)},
+                         {'.', TBitmap::Rgb(255, 255, 255)}});
 }
 
-QImage WindowIcon() {
+TBitmap WindowIcon() {
   // Decoded once: the application and the window both show it.
-  static const QImage icon =
-      ImageFromGrid(kWindowIcon, 32, 16, {{'#', qRgb(128, 128, 128)}, {'.', qRgb(255, 255, 255)}});
+  static const TBitmap icon = BitmapFromGrid(
+      kWindowIcon, 32, {{'#', TBitmap::Rgb(128, 128, 128)}, {'.', TBitmap::Rgb(255, 255, 255)}});
   return icon;
 }

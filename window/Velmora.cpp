@@ -1,25 +1,28 @@
-#include "window/Velmora.hpp"
+#include "Velmora.hpp"
 
 #include <functional>
+#include <string>
 
-#include "fee/fee.hpp"
-#include "formatsettings/FormatSettings.hpp"
-#include "widgets/TAccessible.hpp"
-#include "widgets/TApplication.hpp"
-#include "window/Pictures.hpp"
+#include "FeeLibrary.hpp"
+#include "FormatSettings.hpp"
+#include "Pictures.hpp"
+#include "TAccessible.hpp"
+#include "TApplication.hpp"
 
 namespace {
 
-const QString kCaption = QStringLiteral("  www.velmora.nl       Velmora        2012");
+const std::string kCaption = "  www.velmora.nl       Velmora        2012";
 const TFont kWindowFont{TFont::kClassicFace, 11, true, TColor::clNavy};
 const TFont kTitleFont{TFont::kClassicFace, 16, true, TColor::clNavy};
 
 constexpr int kOpeningItem = 29;  // "34"
 
 // A caption as a name: without the blanks and the colon that set it off.
-QString AccessibleName(const QString& caption) {
-  QString name = caption.trimmed();
-  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+std::string AccessibleName(const std::string& caption) {
+  const std::size_t first = caption.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  std::string name = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+  if (name.ends_with(':')) name.pop_back();
   return name;
 }
 
@@ -39,7 +42,7 @@ TForm1::TForm1() {
 }
 
 void TForm1::Layout() {
-  QWidget* w = Client();
+  TForm* w = this;
 
   // The controls from the bottom layer up; where two overlap (one-pixel
   // seams between panels and fields) the later lies on top. Labels size
@@ -83,7 +86,7 @@ void TForm1::SetParticulars() {
   SpeedButton1->SetCursor(TCursor::crDrag);
   Edit4->SetColor(TColor::clWhite);
   for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
-    ComboBox1->Items().Add(QString::number(count));
+    ComboBox1->Items().Add(std::to_string(count));
 }
 
 void TForm1::SetFocusCycle() {
@@ -95,7 +98,7 @@ void TForm1::NameForAssistiveTechnology() {
   // What assistive technology is told: each field is named by the caption
   // of its row, which is its one label, and qualified by its unit.
   const struct {
-    QWidget* control;
+    TControl* control;
     TCaptionedControl* label;
     TLabel* unit;
     const char* name;  // where no caption names it alone
@@ -110,7 +113,7 @@ void TForm1::NameForAssistiveTechnology() {
   };
   for (const auto& row : rows) {
     if (row.label) row.label->SetFocusControl(row.control);
-    const QString name = row.label ? AccessibleName(row.label->Caption()) : row.name;
+    const std::string name = row.label ? AccessibleName(row.label->Caption()) : row.name;
     TAccessible::Describe(*row.control, name, AccessibleName(row.unit->Caption()));
   }
   // The heading says what the window is for.
@@ -127,27 +130,27 @@ void TForm1::BindHandlers() {
   TAccessible::AnnounceAfter(*SpeedButton1, *Edit4);
 }
 
-void TForm1::FormCreate(QObject*) {
+void TForm1::FormCreate(TObject*) {
   TApplication& application = *TApplication::Instance();
   formatsettings::FixDecimalSeparator('.');  // it stays, whatever the system announces
-  application.SetHintColor(ColorToRGB(TColor::clInfoBk));
+  application.SetHintColor(TColor::clInfoBk);
   application.SetHintHidePause(20000);
   ComboBox1->SetItemIndex(kOpeningItem);
 }
 
-void TForm1::ComboBox1Change(QObject*) {
+void TForm1::ComboBox1Change(TObject*) {
   for (TEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) field->SetText(" ");
 }
 
-void TForm1::Button2Click(QObject*) {
+void TForm1::Button2Click(TObject*) {
   const int index = ComboBox1->ItemIndex();
-  const QString item = ComboBox1->Items()[index];
-  const long double count = fee::ParseCount(item.toStdString());
+  const std::string item = ComboBox1->Items()[index];
+  const long double count = fee::ParseCount(item);
   const fee::TFeeTexts texts = fee::FormatFeeTexts(fee::CalculateFee(count));
-  Edit6->SetText(QString::fromStdString(texts.VatAmount));
-  Edit5->SetText(QString::fromStdString(texts.CostWithDiscount));
-  Edit3->SetText(QString::fromStdString(texts.DiscountAmount));
-  Edit2->SetText(QString::fromStdString(texts.CostWithoutDiscount));
-  Edit4->SetText(QString::fromStdString(texts.Total));
-  Edit1->SetText(QString::fromStdString(texts.DiscountPercent));
+  Edit6->SetText(texts.VatAmount);
+  Edit5->SetText(texts.CostWithDiscount);
+  Edit3->SetText(texts.DiscountAmount);
+  Edit2->SetText(texts.CostWithoutDiscount);
+  Edit4->SetText(texts.Total);
+  Edit1->SetText(texts.DiscountPercent);
 }

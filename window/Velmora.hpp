@@ -4,12 +4,12 @@
 // its texts are the fee library's.
 #pragma once
 
-#include "widgets/TComboBox.hpp"
-#include "widgets/TEdit.hpp"
-#include "widgets/TForm.hpp"
-#include "widgets/TLabel.hpp"
-#include "widgets/TPanel.hpp"
-#include "widgets/TSpeedButton.hpp"
+#include "TComboBox.hpp"
+#include "TEdit.hpp"
+#include "TForm.hpp"
+#include "TLabel.hpp"
+#include "TPanel.hpp"
+#include "TSpeedButton.hpp"
 
 class TForm1 : public TForm {
  public:
@@ -43,9 +43,9 @@ class TForm1 : public TForm {
   TLabel* Label13 = nullptr;
   TSpeedButton* SpeedButton1 = nullptr;
 
-  void FormCreate(QObject* Sender);
-  void ComboBox1Change(QObject* Sender);
-  void Button2Click(QObject* Sender);
+  void FormCreate(TObject* Sender);
+  void ComboBox1Change(TObject* Sender);
+  void Button2Click(TObject* Sender);
 
  private:
   // The steps of building the window, in this order.

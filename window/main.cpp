@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "widgets/TApplication.hpp"
-#include "window/Pictures.hpp"
-#include "window/Velmora.hpp"
+#include "Pictures.hpp"
+#include "TApplication.hpp"
+#include "Velmora.hpp"
 
 int main(int argc, char** argv) {
   // The program takes no arguments: whatever the command line holds, the

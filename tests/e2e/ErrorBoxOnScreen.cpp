@@ -5,9 +5,9 @@
 // Usage: error-box-on-screen (on an X server)
 #include <QTimer>
 
-#include "widgets/TApplication.hpp"
-#include "window/Pictures.hpp"
-#include "window/Velmora.hpp"
+#include "Pictures.hpp"
+#include "TApplication.hpp"
+#include "Velmora.hpp"
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);

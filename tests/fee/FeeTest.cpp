@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "FeeLibrary.hpp"
 #include "FeeTableFile.hpp"
 #include "Throws.hpp"
-#include "fee/fee.hpp"
 
 namespace fee {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "FeeLibrary.hpp"
+#include "FormatSettings.hpp"
 #include "Throws.hpp"
-#include "fee/fee.hpp"
-#include "formatsettings/FormatSettings.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "FeeLibrary.hpp"
 #include "Throws.hpp"
-#include "fee/fee.hpp"
 
 namespace {
 

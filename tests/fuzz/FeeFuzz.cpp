@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "fee/fee.hpp"
+#include "FeeLibrary.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The client area that makes the outer rectangle the one asked for, in
 // device pixels at every scale, and the scaled rectangle nearest to it.
-#include "widgets/TOuterBounds.hpp"
+#include "TOuterBounds.hpp"
 
 #include <gtest/gtest.h>
 

@@ -94,7 +94,7 @@ TEST_F(Toolkit, AFormIsOwnedByTheApplicationsWindow) {
 
 TEST_F(Toolkit, ControlsLieWhereTheirBoundsSayInTheClientArea) {
   TForm form;
-  TEdit edit(form.Client(), {224, 112, 49, 21}, "600.10");
+  TEdit edit(&form, {224, 112, 49, 21}, "600.10");
   RECT rect;
   GetWindowRect(edit.Handle(), &rect);
   POINT corner{rect.left, rect.top};
@@ -107,8 +107,8 @@ TEST_F(Toolkit, ControlsLieWhereTheirBoundsSayInTheClientArea) {
 
 TEST_F(Toolkit, ALabelIsAsWideAsItsCaptionTrailingBlanksIncluded) {
   TForm form;
-  TLabel bare(form.Client(), {0, 0, 1, 1}, "Stuks");
-  TLabel blank(form.Client(), {0, 20, 1, 1}, "Stuks ");
+  TLabel bare(&form, {0, 0, 1, 1}, "Stuks");
+  TLabel blank(&form, {0, 20, 1, 1}, "Stuks ");
   RECT a, b;
   GetWindowRect(bare.Handle(), &a);
   GetWindowRect(blank.Handle(), &b);
@@ -119,7 +119,7 @@ TEST_F(Toolkit, ALabelIsAsWideAsItsCaptionTrailingBlanksIncluded) {
 
 TEST_F(Toolkit, TheProgramsSelectionRaisesNoChangeAndAKeysDoes) {
   TForm form;
-  TComboBox list(form.Client(), {224, 72, 41, 21});
+  TComboBox list(&form, {224, 72, 41, 21});
   for (int count = 5; count <= 34; ++count) list.Items().Add(std::to_string(count));
   int changes = 0;
   list.OnChange = [&](TObject* sender) {
@@ -140,7 +140,7 @@ TEST_F(Toolkit, TheProgramsSelectionRaisesNoChangeAndAKeysDoes) {
 
 TEST_F(Toolkit, ItemsAreReadByIndexAndAddingKeepsTheSelection) {
   TForm form;
-  TComboBox list(form.Client(), {224, 72, 41, 21});
+  TComboBox list(&form, {224, 72, 41, 21});
   list.Items().Add("5");
   list.Items().Add("6");
   list.SetItemIndex(1);
@@ -154,7 +154,7 @@ TEST_F(Toolkit, ItemsAreReadByIndexAndAddingKeepsTheSelection) {
 
 TEST_F(Toolkit, AFieldIsReadOnlyAndKeepsItsTextToTheByte) {
   TForm form;
-  TEdit edit(form.Client(), {0, 0, 49, 21}, "508.28");
+  TEdit edit(&form, {0, 0, 49, 21}, "508.28");
   EXPECT_EQ(edit.Text(), "508.28");
   edit.SetText(" ");
   EXPECT_EQ(edit.Text(), " ");
@@ -175,8 +175,8 @@ void Release(TSpeedButton& button, int x, int y) {
 
 TEST_F(Toolkit, TheButtonClicksWhenReleasedOverItAndNeverTakesTheFocus) {
   TForm form;
-  TComboBox list(form.Client(), {224, 72, 41, 21});
-  TSpeedButton button(form.Client(), {326, 8, 25, 25});
+  TComboBox list(&form, {224, 72, 41, 21});
+  TSpeedButton button(&form, {326, 8, 25, 25});
   int clicks = 0;
   button.OnClick = [&](TObject* sender) {
     EXPECT_EQ(sender, &button);
@@ -215,7 +215,7 @@ TEST_F(Toolkit, TheButtonClicksWhenReleasedOverItAndNeverTakesTheFocus) {
 
 TEST_F(Toolkit, AnExceptionInAHandlerGoesToTheReporterAndTheCallerGoesOn) {
   TForm form;
-  TSpeedButton button(form.Client(), {0, 0, 25, 25});
+  TSpeedButton button(&form, {0, 0, 25, 25});
   button.OnClick = [](TObject*) { throw std::runtime_error("Boom"); };
   std::string reported;
   const TGuard::Reporter box = TGuard::SetReporter(
@@ -229,7 +229,7 @@ TEST_F(Toolkit, AnExceptionInAHandlerGoesToTheReporterAndTheCallerGoesOn) {
 
 TEST_F(Toolkit, TheToolTipFollowsTheApplicationsSettings) {
   TForm form;
-  TSpeedButton button(form.Client(), {0, 0, 25, 25});
+  TSpeedButton button(&form, {0, 0, 25, 25});
   button.SetHint("Berekenen");
   HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
   for (; tip; tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
@@ -238,7 +238,7 @@ TEST_F(Toolkit, TheToolTipFollowsTheApplicationsSettings) {
   EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
   application_->SetHintHidePause(20000);
   EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 20000);
-  application_->SetHintColor(ColorToRGB(TColor::clInfoBk));
+  application_->SetHintColor(TColor::clInfoBk);
   EXPECT_EQ(static_cast<COLORREF>(SendMessageW(tip, TTM_GETTIPBKCOLOR, 0, 0)),
             GetSysColor(COLOR_INFOBK));
   EXPECT_EQ(button.Hint(), "Berekenen");

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "FeeTableFile.hpp"
+#include "TStartUp.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
 
@@ -35,8 +36,8 @@ QStringList InFieldOrder(const fee::TFeeTexts& t) {
           q(t.Total),           q(t.CostWithDiscount),    q(t.VatAmount)};
 }
 
-QString TotalOf(int count) {
-  return QString::fromStdString(Row(count).Total);
+std::string TotalOf(int count) {
+  return Row(count).Total;
 }
 
 // What the error box showed, read while it is up, and then closed with OK.
@@ -76,7 +77,7 @@ class BoxAnswerer {
 class FailingForm : public TForm {
  public:
   FailingForm() {
-    OnCreate = [](QObject*) { throw std::runtime_error("Creation failed"); };
+    OnCreate = [](TObject*) { throw std::runtime_error("Creation failed"); };
     DoCreate();
   }
 };
@@ -93,7 +94,7 @@ class BehaviourTest : public QObject {
   void PickWithKeys(int count) {
     QTest::keyClick(form->ComboBox1, Qt::Key_Home);
     for (int i = fee::kFirstCount; i < count; ++i) QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-    QCOMPARE(form->ComboBox1->Text(), QString::number(count));
+    QCOMPARE(form->ComboBox1->Text(), std::to_string(count));
   }
   void Click() { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton, {}, {12, 12}); }
 
@@ -243,7 +244,7 @@ class BehaviourTest : public QObject {
   }
 
   void outOfMemoryInAHandlerIsReportedSo() {
-    form->SpeedButton1->OnClick = [this](QObject*) {
+    form->SpeedButton1->OnClick = [this](TObject*) {
       form->Edit6->SetText("1.00");  // written before the failure: it stays
       throw std::bad_alloc();
     };
@@ -252,12 +253,12 @@ class BehaviourTest : public QObject {
     Click();
     QCOMPARE(seen.text, "Out of memory.");
     QCOMPARE(form->Edit6->Text(), "1.00");
-    QCOMPARE(form->Edit5->Text(), QString::fromStdString(Row(34).CostWithDiscount));
+    QCOMPARE(form->Edit5->Text(), Row(34).CostWithDiscount);
     QVERIFY(!form->SpeedButton1->isDown());
   }
 
   void aMessageThatLooksLikeMarkupShowsAsWritten() {
-    form->SpeedButton1->OnClick = [](QObject*) {
+    form->SpeedButton1->OnClick = [](TObject*) {
       throw std::runtime_error("<b>3,5</b> &amp; <a href='x'>meer</a>");
     };
     BoxSeen seen;

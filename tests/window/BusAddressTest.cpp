@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TBusAddress.hpp"
+#include "TBusAddress.hpp"
 
 using Sockets = std::vector<std::string>;
 Q_DECLARE_METATYPE(Sockets)

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <cstdio>
 
+#include "Pictures.hpp"
+#include "TApplication.hpp"
 #include "WindowFixture.hpp"
-#include "widgets/TApplication.hpp"
-#include "window/Pictures.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

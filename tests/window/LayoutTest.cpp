@@ -16,11 +16,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include "DescribedButtonPicture.hpp"
+#include "FeeLibrary.hpp"
+#include "TGrid.hpp"
+#include "TScreen.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
-#include "fee/fee.hpp"
-#include "widgets/TGrid.hpp"
-#include "widgets/TScreen.hpp"
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -161,10 +161,10 @@ class LayoutTest : public QObject {
   void theLayoutSelectsNoItem() {
     // Until the window's creation picks "34", the list shows nothing: the
     // opening texts never stand beside another count.
-    QWidget parent;
+    TForm parent;
     TComboBox list(&parent, {0, 0, 41, 21});
     for (int count = fee::kFirstCount; count <= fee::kLastCount; ++count)
-      list.Items().Add(QString::number(count));
+      list.Items().Add(std::to_string(count));
     QCOMPARE(list.ItemIndex(), -1);
     QCOMPARE(list.Text(), "");
     list.SetItemIndex(3);
@@ -212,7 +212,7 @@ class LayoutTest : public QObject {
     const int counts = fee::kLastCount - fee::kFirstCount + 1;
     QCOMPARE(form->ComboBox1->Items().Count(), counts);
     for (int i = 0; i < counts; ++i)
-      QCOMPARE(form->ComboBox1->Items()[i], QString::number(fee::kFirstCount + i));
+      QCOMPARE(form->ComboBox1->Items()[i], std::to_string(fee::kFirstCount + i));
     QCOMPARE(form->ComboBox1->ItemIndex(), 29);
     QCOMPARE(form->ComboBox1->Text(), "34");
     QCOMPARE(FieldTexts(*form),
@@ -281,16 +281,16 @@ class LayoutTest : public QObject {
 
   void picturesMatchTheirDescriptions() {
     // The button picture: a green triangle outlined in black.
-    const QImage button = ButtonPicture();
-    QCOMPARE(button.size(), QSize(16, 16));
-    QCOMPARE(button.colorCount(), 256);
+    const TBitmap button = ButtonPicture();
+    QCOMPARE(button.Width, 16);
+    QCOMPARE(button.Height, 16);
     for (int r = 0; r < 16; ++r)
-      for (int c = 0; c < 16; ++c) QCOMPARE(button.pixel(c, r), DescribedButtonPixel(r, c));
+      for (int c = 0; c < 16; ++c) QCOMPARE(button.Pixel(c, r), DescribedButtonPixel(r, c));
 
     // The icon: white rows and column runs on grey.
-    const QImage icon = WindowIcon();
-    QCOMPARE(icon.size(), QSize(32, 32));
-    QCOMPARE(icon.colorCount(), 16);
+    const TBitmap icon = WindowIcon();
+    QCOMPARE(icon.Width, 32);
+    QCOMPARE(icon.Height, 32);
     const auto white = [](int r, int c) {
       const auto in = [c](int a, int b) { return c >= a && c <= b; };
       if (r == 2) return in(4, 27);
@@ -309,7 +309,7 @@ class LayoutTest : public QObject {
     };
     for (int r = 0; r < 32; ++r)
       for (int c = 0; c < 32; ++c)
-        QCOMPARE(icon.pixel(c, r), white(r, c) ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
+        QCOMPARE(icon.Pixel(c, r), white(r, c) ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
 
     // The drag cursor: the arrow over a blank sheet, transparent elsewhere.
     const QImage cursor = TScreen::DragCursorImage();
@@ -331,12 +331,12 @@ class LayoutTest : public QObject {
   void aGridThatIsNoPictureIsRefused() {
     const char* const ragged[] = {"#.", "#"};
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             ImageFromGrid(ragged, 2, 16, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
+                             BitmapFromGrid(ragged, 2, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
     const char* const unknown[] = {"#.", "#?"};
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             ImageFromGrid(unknown, 2, 16, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
+                             BitmapFromGrid(unknown, 2, {{'#', qRgb(0, 0, 0)}, {'.', 0}}));
     const char* const square[] = {"#.", ".#"};
-    const QImage image = ImageFromGrid(square, 2, 16, {{'#', qRgb(1, 2, 3)}, {'.', 0}});
+    const QImage image = ToQImage(BitmapFromGrid(square, 2, {{'#', qRgb(1, 2, 3)}, {'.', 0}}));
     QCOMPARE(image.pixel(1, 1), qRgb(1, 2, 3));
     QCOMPARE(image.pixel(1, 0), QRgb(0));
   }
@@ -496,7 +496,7 @@ class LayoutTest : public QObject {
       QVERIFY2(field, row.name);
       QCOMPARE(field->text(QAccessible::Name), row.name);
       QCOMPARE(field->text(QAccessible::Description), row.unit);
-      const QString text = row.control->Text();
+      const QString text = row.control->text();
       QCOMPARE(field->text(QAccessible::Value), text);
       QVERIFY2(field->state().readOnly && !field->state().editable, row.name);
       // Read, never written: no client can change the text.
@@ -513,7 +513,7 @@ class LayoutTest : public QObject {
       // One label, the caption that names it, or none: a screen reader
       // reads the first label in place of the name.
       const QStringList named =
-          row.labelledBy ? QStringList{row.labelledBy->Caption()} : QStringList{};
+          row.labelledBy ? QStringList{row.labelledBy->CaptionText()} : QStringList{};
       QCOMPARE(labels, named);
     }
 
@@ -526,7 +526,7 @@ class LayoutTest : public QObject {
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel1)->role(), QAccessible::Heading);
     QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Description),
-             form->Panel1->Caption());
+             form->Panel1->CaptionText());
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Panel6)->role(), QAccessible::Client);
 
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->SpeedButton1);
@@ -554,7 +554,7 @@ class LayoutTest : public QObject {
     QStringList labels;
     for (const auto& [label, relation] : list->relations(QAccessible::Label))
       labels << label->text(QAccessible::Name);
-    QCOMPARE(labels, QStringList{form->Panel2->Caption()});
+    QCOMPARE(labels, QStringList{form->Panel2->CaptionText()});
     QCOMPARE(list->text(QAccessible::Description), "Stuks");
 
     // Pressing an item chooses it as the user does: the fields blank.

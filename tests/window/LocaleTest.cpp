@@ -1,9 +1,9 @@
 // Run under a Dutch locale, whose decimal separator is a comma: the toolkit
 // reads it at start, the window makes it "." for the whole run, and a locale
 // change announced later does not undo that.
+#include "FormatSettings.hpp"
 #include "WindowFixture.hpp"
 #include "WindowTestMain.hpp"
-#include "formatsettings/FormatSettings.hpp"
 
 // Puts the process's number format back as it was, also when a check fails.
 class StateRestorer {

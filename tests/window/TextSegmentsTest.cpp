@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "TTextSegments.hpp"
+#include "Velmora.hpp"
 #include "WindowTestMain.hpp"
-#include "widgets/TTextSegments.hpp"
-#include "window/Velmora.hpp"
 
 using TTextSegments::Find;
 using TTextSegments::TSegment;

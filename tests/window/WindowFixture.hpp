@@ -7,9 +7,17 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <string>
 
-#include "widgets/TColor.hpp"
-#include "window/Velmora.hpp"
+#include "QtConvert.hpp"
+#include "TColor.hpp"
+#include "Velmora.hpp"
+
+// The toolkit's texts (UTF-8 std::string) as QCOMPARE shows them.
+template <>
+inline char* QTest::toString<std::string>(const std::string& text) {
+  return qstrdup(text.c_str());
+}
 
 inline std::unique_ptr<TForm1> ShowWindow() {
   auto form = std::make_unique<TForm1>();
@@ -64,10 +72,10 @@ inline QStringList WhatDoesNotFit(const TForm1& f) {
       faults << QStringLiteral("%1 ends at %2").arg(row.name).arg(row.label->geometry().right());
   for (const TPanel* panel : {f.Panel1, f.Panel2, f.Panel5, f.Panel7}) {
     const QFontMetrics metrics = panel->fontMetrics();
-    if (metrics.horizontalAdvance(panel->Caption()) > panel->width() - 2 ||
+    if (metrics.horizontalAdvance(panel->CaptionText()) > panel->width() - 2 ||
         panel->CaptionLine().top() < 1 ||
         panel->CaptionLine().top() + metrics.height() > panel->height() - 1)
-      faults << QStringLiteral("caption cut: \"%1\"").arg(panel->Caption());
+      faults << QStringLiteral("caption cut: \"%1\"").arg(panel->CaptionText());
   }
   if (f.horizontalScrollBar()->isVisible() || f.verticalScrollBar()->isVisible())
     faults << QStringLiteral("scroll bars at the normal size");
@@ -76,6 +84,6 @@ inline QStringList WhatDoesNotFit(const TForm1& f) {
 
 // The six result fields in the order Edit1 .. Edit6.
 inline QStringList FieldTexts(const TForm1& f) {
-  return {f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(),
-          f.Edit4->Text(), f.Edit5->Text(), f.Edit6->Text()};
+  return {f.Edit1->text(), f.Edit2->text(), f.Edit3->text(),
+          f.Edit4->text(), f.Edit5->text(), f.Edit6->text()};
 }

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "widgets/TApplication.hpp"
-#include "window/Pictures.hpp"
+#include "Pictures.hpp"
+#include "TApplication.hpp"
 
 #define VELMORA_WINDOW_TEST_MAIN(TestClass) \
   int main(int argc, char** argv) {         \

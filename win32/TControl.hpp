@@ -20,15 +20,15 @@ struct HDC__;
 struct HBRUSH__;
 struct HFONT__;
 
-class TWinControl : public TObject {
+class TControl : public TObject {
  public:
-  TWinControl(const TWinControl&) = delete;
-  TWinControl& operator=(const TWinControl&) = delete;
-  ~TWinControl() override;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  ~TControl() override;
 
   HWND__* Handle() const { return handle_; }
   // The object that runs a window of the toolkit, or nullptr.
-  static TWinControl* FromHandle(HWND__* window);
+  static TControl* FromHandle(HWND__* window);
 
   // The resolution the window is drawn at, in dots per inch.
   int Dpi() const;
@@ -41,11 +41,11 @@ class TWinControl : public TObject {
   void Rescale();
 
  protected:
-  TWinControl();
+  TControl();
   // Takes the window over: its messages come to Message from now on.
   void Adopt(HWND__* window);
   // Makes a child window of parent at bounds (96-dpi units), in its font.
-  HWND__* MakeChild(TWinControl& parent, const wchar_t* windowClass, const std::wstring& text,
+  HWND__* MakeChild(TControl& parent, const wchar_t* windowClass, const std::wstring& text,
                     unsigned long style, unsigned long exStyle, TBounds bounds);
 
   // A message to the window; true if handled, with its result.

@@ -1,4 +1,4 @@
-#include "TWinControl.hpp"
+#include "TControl.hpp"
 
 #include <map>
 #include <stdexcept>
@@ -14,7 +14,7 @@ constexpr wchar_t kObjectProperty[] = L"VelmoraObject";
 
 }  // namespace
 
-struct TWinControl::TResources {
+struct TControl::TResources {
   HFONT font = nullptr;
   int fontDpi = 0;
   std::map<TColor, HBRUSH> brushes;
@@ -25,9 +25,9 @@ struct TWinControl::TResources {
   }
 };
 
-TWinControl::TWinControl() : resources_(std::make_unique<TResources>()) {}
+TControl::TControl() : resources_(std::make_unique<TResources>()) {}
 
-TWinControl::~TWinControl() {
+TControl::~TControl() {
   if (handle_) {
     RemovePropW(handle_, kObjectProperty);
     RemoveWindowSubclass(handle_, Procedure, 0);
@@ -35,24 +35,24 @@ TWinControl::~TWinControl() {
   }
 }
 
-TWinControl* TWinControl::FromHandle(HWND window) {
-  return window ? static_cast<TWinControl*>(GetPropW(window, kObjectProperty)) : nullptr;
+TControl* TControl::FromHandle(HWND window) {
+  return window ? static_cast<TControl*>(GetPropW(window, kObjectProperty)) : nullptr;
 }
 
-int TWinControl::Dpi() const {
+int TControl::Dpi() const {
   return win32::DpiOf(handle_);
 }
 
-int TWinControl::Scaled(int units) const {
+int TControl::Scaled(int units) const {
   return win32::Scale(units, Dpi());
 }
 
-void TWinControl::SetFont(const TFont& font) {
+void TControl::SetFont(const TFont& font) {
   font_ = font;
   ApplyFont();
 }
 
-void TWinControl::ApplyFont() {
+void TControl::ApplyFont() {
   if (!handle_) return;
   if (resources_->font) DeleteObject(resources_->font);
   resources_->font = nullptr;
@@ -60,7 +60,7 @@ void TWinControl::ApplyFont() {
   FontChanged();
 }
 
-HFONT TWinControl::FontHandle() const {
+HFONT TControl::FontHandle() const {
   const int dpi = Dpi();
   if (!resources_->font || resources_->fontDpi != dpi) {
     if (resources_->font) DeleteObject(resources_->font);
@@ -76,7 +76,7 @@ HFONT TWinControl::FontHandle() const {
   return resources_->font;
 }
 
-HBRUSH TWinControl::Brush(TColor color) {
+HBRUSH TControl::Brush(TColor color) {
   HBRUSH& brush = resources_->brushes[color];
   if (!brush) {
     const TRGB rgb = ColorToRGB(color);
@@ -85,16 +85,15 @@ HBRUSH TWinControl::Brush(TColor color) {
   return brush;
 }
 
-void TWinControl::Adopt(HWND window) {
+void TControl::Adopt(HWND window) {
   if (!window) throw std::runtime_error("cannot make a window");
   handle_ = window;
   SetPropW(window, kObjectProperty, this);
   SetWindowSubclass(window, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-HWND TWinControl::MakeChild(TWinControl& parent, const wchar_t* windowClass,
-                            const std::wstring& text, unsigned long style, unsigned long exStyle,
-                            TBounds bounds) {
+HWND TControl::MakeChild(TControl& parent, const wchar_t* windowClass, const std::wstring& text,
+                         unsigned long style, unsigned long exStyle, TBounds bounds) {
   font_ = parent.Font();
   bounds_ = bounds;
   const int dpi = parent.Dpi();
@@ -110,7 +109,7 @@ HWND TWinControl::MakeChild(TWinControl& parent, const wchar_t* windowClass,
   return window;
 }
 
-void TWinControl::Rescale() {
+void TControl::Rescale() {
   const int dpi = Dpi();
   SetWindowPos(handle_, nullptr, win32::Scale(bounds_.Left, dpi), win32::Scale(bounds_.Top, dpi),
                win32::Scale(bounds_.Width, dpi), win32::Scale(bounds_.Height, dpi),
@@ -118,19 +117,19 @@ void TWinControl::Rescale() {
   ApplyFont();
 }
 
-bool TWinControl::Message(unsigned, std::uintptr_t, std::intptr_t, std::intptr_t&) {
+bool TControl::Message(unsigned, std::uintptr_t, std::intptr_t, std::intptr_t&) {
   return false;
 }
 
-std::intptr_t TWinControl::Default(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t TControl::Default(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   return DefSubclassProc(handle_, message, wParam, lParam);
 }
 
-bool TWinControl::ChildMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
-                               std::intptr_t& result) {
+bool TControl::ChildMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                            std::intptr_t& result) {
   switch (message) {
     case WM_COMMAND:
-      if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+      if (TControl* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
         child->Command(HIWORD(wParam));
         result = 0;
         return true;
@@ -140,7 +139,7 @@ bool TWinControl::ChildMessage(unsigned message, std::uintptr_t wParam, std::int
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-      if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+      if (TControl* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
         if (HBRUSH brush = child->ControlColor(reinterpret_cast<HDC>(wParam))) {
           result = reinterpret_cast<std::intptr_t>(brush);
           return true;
@@ -149,7 +148,7 @@ bool TWinControl::ChildMessage(unsigned message, std::uintptr_t wParam, std::int
       return false;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (TWinControl* child = FromHandle(item->hwndItem)) {
+      if (TControl* child = FromHandle(item->hwndItem)) {
         child->DrawItem(item->hDC);
         result = TRUE;
         return true;
@@ -161,9 +160,9 @@ bool TWinControl::ChildMessage(unsigned message, std::uintptr_t wParam, std::int
   }
 }
 
-std::intptr_t TWinControl::Procedure(HWND window, unsigned message, std::uintptr_t wParam,
-                                     std::intptr_t lParam, std::uintptr_t, std::uintptr_t object) {
-  auto* control = reinterpret_cast<TWinControl*>(object);
+std::intptr_t TControl::Procedure(HWND window, unsigned message, std::uintptr_t wParam,
+                                  std::intptr_t lParam, std::uintptr_t, std::uintptr_t object) {
+  auto* control = reinterpret_cast<TControl*>(object);
   std::intptr_t result = 0;
   bool handled = false;
   // Nothing thrown may unwind through Windows' own code.

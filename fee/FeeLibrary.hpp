@@ -2,8 +2,8 @@
 // the number texts. Standard C++ only; the window is elsewhere.
 #pragma once
 
-#include "fee/Errors.hpp"
-#include "fee/Fee.hpp"
-#include "fee/NumberText.hpp"
-#include "fee/Real48.hpp"
-#include "fee/Schedule.hpp"
+#include "Errors.hpp"
+#include "Fee.hpp"
+#include "NumberText.hpp"
+#include "Real48.hpp"
+#include "Schedule.hpp"
