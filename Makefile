@@ -28,7 +28,7 @@ san: deps
 # The Windows edition, cross-built with mingw-w64; its tests run under Wine.
 windows: deps
 	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/windows-x64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DVELMORA_WINDOW=ON -DVELMORA_GTEST_SOURCE=/usr/src/googletest >/dev/null
+	  -DCMAKE_BUILD_TYPE=Release -DVELMORA_WINDOW=ON -DVELMORA_REPRODUCIBLE=ON -DVELMORA_GTEST_SOURCE=/usr/src/googletest >/dev/null
 	@MAKEFLAGS= cmake --build $(WIN_BUILD) -j $(JOBS)
 
 run: build

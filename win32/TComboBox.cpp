@@ -16,7 +16,6 @@ TComboBox::TComboBox(TForm* owner, TBounds bounds) {
   MakeChild(*owner, L"COMBOBOX", L"",
             CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS, 0,
             bounds);
-  SendMessageW(Handle(), CB_SETMINVISIBLE, kShownItems, 0);
 }
 
 void TComboBox::FontChanged() {

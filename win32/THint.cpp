@@ -57,8 +57,6 @@ THintWindow::THintWindow(HWND control)
                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, control, nullptr,
                               GetModuleHandleW(nullptr), nullptr)) {
-  // The classic look: a theme would draw its own ground over the color.
-  SetWindowTheme(handle_, L"", L"");
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

@@ -9,7 +9,6 @@
 #include <windows.h>
 // After windows.h, which they build on.
 #include <commctrl.h>
-#include <uxtheme.h>
 #include <windowsx.h>
 
 #include <string>
