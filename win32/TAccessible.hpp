@@ -1,12 +1,13 @@
 // What assistive technology is told of the program's controls, through the
 // Windows accessibility interfaces (Microsoft Active Accessibility, which
-// UI Automation reads too). Windows' own controls tell their role, value
-// and states themselves; these add what each is for:
-// - a control's name and description (its unit, a window's purpose), which
-//   Windows keeps for the control's window (dynamic annotation);
-// - a caption that is a heading, described as one;
-// - the calculate button is Windows' own button, so a push button named by
-//   its window's text, whose default action clicks it.
+// UI Automation reads too): each window of the toolkit answers with
+// Windows' standard object for it (TAccessibleObject), which tells the
+// value and states, with what the program says of it:
+// - a control's name and description (its unit, a window's purpose);
+// - the calculate button, a window of its own, is a push button named by
+//   its hint, whose default action clicks it; the list a combo box whose
+//   value is its selected item; labels and panels static text;
+// - after a click, the total is told through UI Automation's notification.
 // What only a screen reader can say is how it reads these.
 #pragma once
 

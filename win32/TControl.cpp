@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "TAccessibleObject.hpp"
 #include "TGuard.hpp"
 #include "TWin32.hpp"
 
@@ -166,7 +167,10 @@ std::intptr_t TControl::Procedure(HWND window, unsigned message, std::uintptr_t 
   std::intptr_t result = 0;
   bool handled = false;
   // Nothing thrown may unwind through Windows' own code.
-  TGuard::Run([&] { handled = control->Message(message, wParam, lParam, result); });
+  TGuard::Run([&] {
+    handled = message == WM_GETOBJECT ? TAccessibleObject::Answer(window, wParam, lParam, result)
+                                      : control->Message(message, wParam, lParam, result);
+  });
   if (message == WM_NCDESTROY) {
     RemovePropW(window, kObjectProperty);
     RemoveWindowSubclass(window, Procedure, 0);
