@@ -107,6 +107,7 @@ bench-startup: build
 # The same bytes for the same commit, under any umask, locale or time zone.
 package: build
 	@packaging/make-package $(BUILD) .
+	@packaging/windows/make-windows-package $(BUILD) .
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD) build-arm64 build-armhf build-i386 build-coverage
