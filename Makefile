@@ -101,8 +101,8 @@ bench: build
 	$(BUILD)/bench/fee_bench
 	$(BUILD)/bench/click_bench -median 9
 
-bench-startup: build
-	bench/startup/measure $(BUILD)
+bench-startup: build windows
+	WINDOWS_BUILD=$(WIN_BUILD) bench/startup/measure $(BUILD)
 
 # The same bytes for the same commit, under any umask, locale or time zone.
 package: build
