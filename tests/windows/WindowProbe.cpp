@@ -7,7 +7,8 @@
 // --tooltip it tells the program's tool-tip instead: shown or not, its text,
 // its ground and the desktop's tool-tip color.
 // Run under Wine beside the program, in its prefix.
-// Usage: window-probe CAPTION [CLASS] | window-probe --tooltip
+// With --locale it tells the user's regional settings as it sees them.
+// Usage: window-probe CAPTION [CLASS] | window-probe --tooltip | window-probe --locale
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <commctrl.h>
@@ -83,8 +84,19 @@ int ToolTip() {
 
 }  // namespace
 
+// The user's regional settings as a program started like the probe sees
+// them: the locale's name and its decimal separator.
+int Locale() {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {}, separator[8] = {};
+  GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+  GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+  std::printf("locale %s |%s|\n", Utf8(name).c_str(), Utf8(separator).c_str());
+  return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
   if (argc == 2 && std::wstring(argv[1]) == L"--tooltip") return ToolTip();
+  if (argc == 2 && std::wstring(argv[1]) == L"--locale") return Locale();
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: window-probe CAPTION [CLASS] | window-probe --tooltip\n");
     return 2;
