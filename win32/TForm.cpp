@@ -89,7 +89,7 @@ TForm::TForm(const formlayout::TFormLayout& layout) : TForm() {
 
 void TForm::CreateControls() {
   for (const formlayout::TControlLine& line : layout_.Controls) {
-    TControl* control = Create(this, line);
+    TControl* control = made_.emplace_back(Create(this, line)).get();
     controls_[line.Name] = control;
     if (line.Font != layout_.Font) {
       auto* captioned = dynamic_cast<TCaptionedControl*>(control);

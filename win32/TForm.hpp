@@ -18,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -95,5 +96,8 @@ class TForm : public TControl {
   std::vector<TControl*> tabOrder_;
   HICON__* icon_ = nullptr;
   formlayout::TFormLayout layout_;
+  // The controls made from the description, the window's own: they go
+  // before the window does.
+  std::vector<std::unique_ptr<TControl>> made_;
   std::map<std::string, TControl*, std::less<>> controls_;
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "FormLayout.hpp"
 #include "TApplication.hpp"
 #include "TComboBox.hpp"
 #include "TEdit.hpp"
@@ -243,6 +244,86 @@ TEST_F(Toolkit, TheToolTipFollowsTheApplicationsSettings) {
             GetSysColor(COLOR_INFOBK));
   EXPECT_EQ(button.Hint(), "Berekenen");
   EXPECT_EQ(win32::TextOf(button.Handle()), "Berekenen");  // its name
+}
+
+// A small window's description: each kind of control, a font of its own, a
+// tool-tip and a pointer, a focus cycle of two.
+const char kDescription[] = R"(form    10 20 200 100 window clBtnFace "Proef"
+font    window 11 bold clNavy "MS Sans Serif"
+font    title  16 bold clNavy "MS Sans Serif"
+control TLabel       Label1         8  8  40 13 window clBtnFace "Stuks "
+control TPanel       Panel1         8 30 100 25 title  clBtnFace "Kop"
+control TComboBox    ComboBox1     60  8  41 21 window clWhite   ""
+control TEdit        Edit1         60 60  49 21 window clWindow  ""
+control TSpeedButton SpeedButton1 150  8  25 25 window clBtnFace ""
+hint    SpeedButton1 "Berekenen"
+cursor  SpeedButton1 crDrag
+focus   ComboBox1 - - Panel1 Label1
+focus   Edit1 Total 1 "Totaal" Label1
+)";
+
+TEST_F(Toolkit, AFormFromItsDescriptionHasItsControlsByNameInTheirPlaces) {
+  TForm form(formlayout::Parse(kDescription, "proef"));
+  EXPECT_EQ(form.Caption(), "Proef");
+  EXPECT_EQ(form.Layout().Caption, "Proef");
+  const RECT outer = OuterOf(form.Handle());
+  EXPECT_EQ(outer.left, 10);
+  EXPECT_EQ(outer.right - outer.left, win32::Scale(200, form.Dpi()));
+  TEdit* edit = form.Control<TEdit>("Edit1");
+  RECT rect;
+  GetWindowRect(edit->Handle(), &rect);
+  POINT corner{rect.left, rect.top};
+  ScreenToClient(form.Handle(), &corner);
+  EXPECT_EQ(corner.x, form.Scaled(60));
+  EXPECT_EQ(corner.y, form.Scaled(60));
+  EXPECT_EQ(rect.right - rect.left, form.Scaled(49));
+  EXPECT_EQ(form.Control<TPanel>("Panel1")->Font().Height, 16);
+  EXPECT_EQ(form.Control<TLabel>("Label1")->Font().Height, 11);
+  EXPECT_TRUE(form.Control<TLabel>("Label1")->Font().Bold);
+  EXPECT_EQ(form.Control<TSpeedButton>("SpeedButton1")->Hint(), "Berekenen");
+  EXPECT_EQ(form.Control<TPanel>("Panel1")->FocusControl(), form.ControlNamed("ComboBox1"));
+  EXPECT_THROW(form.Control<TLabel>("Edit1"), std::invalid_argument);
+  EXPECT_THROW(form.ControlNamed("Edit2"), std::invalid_argument);
+}
+
+TEST_F(Toolkit, AFormFromItsDescriptionTabsThroughItsFocusCycle) {
+  TForm form(formlayout::Parse(kDescription, "proef"));
+  form.Show();
+  Pump();
+  EXPECT_EQ(GetFocus(), form.ControlNamed("ComboBox1")->Handle());
+  EXPECT_TRUE(form.Tab(false));
+  EXPECT_EQ(GetFocus(), form.ControlNamed("Edit1")->Handle());
+  EXPECT_TRUE(form.Tab(false));
+  EXPECT_EQ(GetFocus(), form.ControlNamed("ComboBox1")->Handle());
+}
+
+TEST_F(Toolkit, ADescriptionOfWhatNoControlCanBeIsRefused) {
+  const struct {
+    const char* what;
+    const char* line;  // in the description's place
+    const char* instead;
+  } rows[] = {
+      {"a white label", R"(TLabel       Label1         8  8  40 13 window clBtnFace)",
+       R"(TLabel       Label1         8  8  40 13 window clWhite  )"},
+      {"an unknown kind", "TEdit        Edit1", "TMemo        Edit1"},
+      {"a list with a text", R"(clWhite   "")", R"(clWhite   "34")"},
+      {"a button with a caption", R"(clBtnFace ""
+hint)",
+       R"(clBtnFace "OK"
+hint)"},
+      {"a tool-tip on a label", "hint    SpeedButton1", "hint    Label1      "},
+      {"a field with a font of its own", "TEdit        Edit1         60 60  49 21 window",
+       "TEdit        Edit1         60 60  49 21 title "},
+      {"a white window", "window clBtnFace \"Proef\"", "window clWhite \"Proef\""},
+  };
+  for (const auto& row : rows) {
+    std::string text = kDescription;
+    const std::size_t at = text.find(row.line);
+    ASSERT_NE(at, std::string::npos) << row.what;
+    text.replace(at, std::string(row.line).size(), row.instead);
+    const formlayout::TFormLayout layout = formlayout::Parse(text, "proef");
+    EXPECT_THROW(TForm{layout}, std::invalid_argument) << row.what;
+  }
 }
 
 }  // namespace
