@@ -7,11 +7,8 @@
 // control, when it moves to a monitor of another resolution.
 // Tab and Shift+Tab move the focus through the order the window gives;
 // nothing else of the keyboard is the form's.
-// A window may be built from its description (formlayout): its caption,
-// place, size and font, then each control made by its kind, in the order
-// the description gives, with its place, size, font, color, text, tool-tip
-// and pointer; the focus cycle; and what assistive technology is told of the
-// cycle's controls. The window finds its controls by name (Control).
+// A window may be built from its description (formlayout), as TFormBuild
+// builds it; the window finds its controls by name (Control).
 // The controls are the window's; the loop is the application's.
 #pragma once
 
@@ -80,11 +77,6 @@ class TForm : public TControl {
                std::intptr_t& result) override;
 
  private:
-  // The steps of building from a description.
-  void CreateControls();
-  void SetFocusCycle();
-  void NameForAssistiveTechnology();
-
   // The outer rectangle in device pixels at the window's resolution.
   void Place();
   void Rescale(int dpi, const void* suggested);
