@@ -1,8 +1,5 @@
 #include "TScreen.hpp"
 
-#include <stdexcept>
-#include <string>
-
 #include "TGrid.hpp"
 #include "TWinPicture.hpp"
 
@@ -45,9 +42,4 @@ HICON__* TScreen::Cursor(TCursor cursor) {
     }
   }
   return LoadCursorW(nullptr, IDC_ARROW);
-}
-
-TCursor CursorFromName(std::string_view name) {
-  if (name == "crDrag") return TCursor::crDrag;
-  throw std::invalid_argument("no cursor is named " + std::string(name));
 }
