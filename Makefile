@@ -3,10 +3,11 @@
 # quick part of `make test`.
 BUILD      := build
 SAN_BUILD  := build-san
+WIN_BUILD  := build-windows
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps build san trees run check test test-random test-mutants test-fresh test-arch test-desktops fuzz fuzz-coverage bench bench-startup package clean
+.PHONY: deps build san windows trees run check test test-random test-mutants test-fresh test-arch test-desktops fuzz fuzz-coverage bench bench-startup package clean
 
 deps:
 	@scripts/install-deps
@@ -24,33 +25,41 @@ san: deps
 	  -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON >/dev/null
 	@MAKEFLAGS= cmake --build $(SAN_BUILD) -j $(JOBS)
 
+# The Windows edition, cross-built with mingw-w64; its tests run under Wine.
+windows: deps
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/windows-x64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DVELMORA_WINDOW=ON -DVELMORA_REPRODUCIBLE=ON -DVELMORA_GTEST_SOURCE=/usr/src/googletest >/dev/null
+	@MAKEFLAGS= cmake --build $(WIN_BUILD) -j $(JOBS)
+
 run: build
 	$(BUILD)/velmora
 
-# Both trees built at once, each with half the jobs, so that an edit of one
-# file compiles in both at the same time.
+# The trees built at once, each with half the jobs (the Windows tree has
+# little to build), so that an edit of one file compiles in all at once.
 trees:
-	@$(MAKE) --no-print-directory -j2 --output-sync=target build san \
+	@$(MAKE) --no-print-directory -j3 --output-sync=target build san windows \
 	  JOBS=$$(( ($(JOBS) + 1) / 2 ))
 
-# ctest with the options $(1) in both trees, whatever the first tree's tests
-# say; either failing fails, and the message names which.
-define ctest_both
+# ctest with the options $(1) in every tree, whatever the others' tests say;
+# any failing fails, and the message names which.
+TREES := $(BUILD) $(SAN_BUILD) $(WIN_BUILD)
+define ctest_all
 	@failed=; \
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) $(1) || failed="$$failed $(BUILD)"; \
-	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) $(1) || failed="$$failed $(SAN_BUILD)"; \
+	for tree in $(TREES); do \
+	  ctest --test-dir $$tree --output-on-failure -j $(JOBS) $(1) || failed="$$failed $$tree"; \
+	done; \
 	if [ -n "$$failed" ]; then echo "make $@: tests failed in:$$failed"; exit 1; fi; \
-	echo "make $@: $(BUILD) and $(SAN_BUILD) passed"
+	echo "make $@: $(TREES) passed"
 endef
 
-# Every test of both trees.
+# Every test of every tree.
 test: trees
-	$(call ctest_both,)
+	$(call ctest_all,)
 
 # The quick tests, those labelled check in CMake: the fee and widgets tests
-# and the window's on the offscreen platform, in both trees.
+# and the window's on the offscreen platform, in every tree.
 check: trees
-	$(call ctest_both,-L '^check$$')
+	$(call ctest_all,-L '^check$$')
 
 # A person using the window at random: SECONDS (60) long, with the seed SEED
 # (a fresh one unless given), e.g. make test-random SECONDS=120 SEED=42.
@@ -92,12 +101,13 @@ bench: build
 	$(BUILD)/bench/fee_bench
 	$(BUILD)/bench/click_bench -median 9
 
-bench-startup: build
-	bench/startup/measure $(BUILD)
+bench-startup: build windows
+	WINDOWS_BUILD=$(WIN_BUILD) bench/startup/measure $(BUILD)
 
 # The same bytes for the same commit, under any umask, locale or time zone.
 package: build
 	@packaging/make-package $(BUILD) .
+	@packaging/windows/make-windows-package $(BUILD) .
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-arm64 build-armhf build-i386 build-coverage
+	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD) build-arm64 build-armhf build-i386 build-coverage

@@ -2,16 +2,14 @@
 // under the names of their columns. A table that could not be written whole
 // (a full disk, a reader gone) is said on standard error, with exit code 1.
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
+#include "ClosedPipe.hpp"
 #include "FeeLibrary.hpp"
 
 int main() {
-  // A closed pipe fails the write, as any other reason does, rather than end
-  // the process without a word.
-  std::signal(SIGPIPE, SIG_IGN);
+  FailWritesToClosedPipes();
   std::printf("%5s", "Count");
   for (const fee::TFeeTextColumn& column : fee::kFeeTextColumns)
     std::printf(" %*s", column.Percent ? 5 : 10, column.Name.data());

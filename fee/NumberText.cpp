@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -106,6 +108,29 @@ std::string ExponentText(const Decimal& d) {
   return text + "E" + std::to_string(d.exponent - 1);
 }
 
+// No rounding boundary of a long double (a point halfway between two of its
+// values) has more than 11,515 significant digits, the smallest subnormal's
+// halves included.
+constexpr std::size_t kExactDigits = 11'600;
+
+// digits * 10^power as a text for strtold, its trailing zeros moved into the
+// power and, past kExactDigits, the rest of the digits as one nonzero digit:
+// no rounding boundary lies between the text and its shortening, so both
+// round to the same value. mingw's strtold reads long runs of digits wrongly
+// (a run of 20,000 zeros as a hundredfold value); shortened they are fine.
+std::string ScientificText(std::string digits, long long power) {
+  assert(!digits.empty() && digits.front() != '0');
+  const std::size_t significant = digits.find_last_not_of('0') + 1;
+  power += static_cast<long long>(digits.size() - significant);
+  digits.resize(significant);
+  if (digits.size() > kExactDigits) {
+    power += static_cast<long long>(digits.size() - (kExactDigits + 1));
+    digits.resize(kExactDigits);
+    digits += '1';
+  }
+  return digits + "e" + std::to_string(power);
+}
+
 // The value 0.d1 d2 d3 ... * 10^exponent, with its sign, correctly rounded;
 // none where it is too large for long double (too small is zero).
 std::optional<long double> ValueOf(const Decimal& d) {
@@ -119,14 +144,18 @@ std::optional<long double> ValueOf(const Decimal& d) {
     std::from_chars(d.digits.data(), d.digits.data() + d.digits.size(), whole);
     magnitude = static_cast<long double>(whole);
   } else {
-    const std::string scientific = d.digits + "e" + std::to_string(power);
+    // strtold, not from_chars: mingw's C++ library reads a long double
+    // through a double. The text has no separator, so the C library's
+    // locale has nothing to say here.
+    const std::string scientific = ScientificText(d.digits, power);
     const char* end = scientific.data() + scientific.size();
-    const auto result = std::from_chars(scientific.data(), end, magnitude);
-    if (result.ec == std::errc::result_out_of_range) {
+    char* stop = nullptr;
+    errno = 0;
+    magnitude = std::strtold(scientific.c_str(), &stop);
+    if (stop != end) return std::nullopt;
+    if (errno == ERANGE) {
       if (d.exponent > 0) return std::nullopt;  // too large
-      magnitude = 0;                            // too small
-    } else if (result.ec != std::errc() || result.ptr != end) {
-      return std::nullopt;
+      magnitude = 0;                            // too small, or below the normal range
     }
   }
   return d.negative ? -magnitude : magnitude;

@@ -2,34 +2,6 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <stdexcept>
-#include <string>
-
-namespace {
-
-std::string_view ColorName(TColor color) {
-  switch (color) {
-    case TColor::clNavy:
-      return "clNavy";
-    case TColor::clWhite:
-      return "clWhite";
-    case TColor::clBtnFace:
-      return "clBtnFace";
-    case TColor::clWindow:
-      return "clWindow";
-    case TColor::clBtnHighlight:
-      return "clBtnHighlight";
-    case TColor::clBtnShadow:
-      return "clBtnShadow";
-    case TColor::cl3DDkShadow:
-      return "cl3DDkShadow";
-    case TColor::clInfoBk:
-      return "clInfoBk";
-  }
-  return {};
-}
-
-}  // namespace
 
 QColor ColorToRGB(TColor color) {
   const QPalette palette = QGuiApplication::palette();
@@ -52,12 +24,4 @@ QColor ColorToRGB(TColor color) {
       return palette.color(QPalette::Active, QPalette::ToolTipBase);
   }
   return {};
-}
-
-TColor ColorFromName(std::string_view name) {
-  for (const TColor color :
-       {TColor::clNavy, TColor::clWhite, TColor::clBtnFace, TColor::clWindow,
-        TColor::clBtnHighlight, TColor::clBtnShadow, TColor::cl3DDkShadow, TColor::clInfoBk})
-    if (ColorName(color) == name) return color;
-  throw std::invalid_argument("no color is named " + std::string(name));
 }

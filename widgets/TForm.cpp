@@ -12,16 +12,11 @@
 #include <optional>
 
 #include "QtConvert.hpp"
-#include "TAccessible.hpp"
 #include "TColor.hpp"
-#include "TComboBox.hpp"
-#include "TEdit.hpp"
 #include "TFont.hpp"
+#include "TFormBuild.hpp"
 #include "TGuard.hpp"
-#include "TLabel.hpp"
 #include "TOuterBounds.hpp"
-#include "TPanel.hpp"
-#include "TSpeedButton.hpp"
 #include "TX11.hpp"
 
 namespace {
@@ -37,54 +32,6 @@ class Face : public QWidget {
   }
 };
 
-[[noreturn]] void Refuse(const formlayout::TControlLine& control, const std::string& what) {
-  throw std::invalid_argument(control.Name + ": " + what);
-}
-
-TBounds BoundsOf(const formlayout::TRect& r) {
-  return {r.Left, r.Top, r.Width, r.Height};
-}
-
-TFont FontOf(const formlayout::TFontLine& font) {
-  return {font.Face, font.Height, font.Bold, ColorFromName(font.Color)};
-}
-
-// A control of the kind the line names, with its place, size, color and text.
-TControl* Create(TForm* client, const formlayout::TControlLine& c) {
-  const TBounds bounds = BoundsOf(c.Bounds);
-  const std::string& text = c.Text;
-  const TColor color = ColorFromName(c.Color);
-  // A label and a panel stand in the face color, the list is white, and
-  // the button shows no text but its picture.
-  const auto only = [&](TColor fixed) {
-    if (color != fixed) Refuse(c, "a " + c.Kind + " cannot be " + c.Color);
-  };
-  if (c.Kind == "TLabel") {
-    only(TColor::clBtnFace);
-    return new TLabel(client, bounds, text);
-  }
-  if (c.Kind == "TPanel") {
-    only(TColor::clBtnFace);
-    return new TPanel(client, bounds, text);
-  }
-  if (c.Kind == "TEdit") {
-    auto* edit = new TEdit(client, bounds, text);
-    edit->SetColor(color);
-    return edit;
-  }
-  if (c.Kind == "TComboBox") {
-    only(TColor::clWhite);
-    if (!text.empty()) Refuse(c, "a list's text is its chosen item's");
-    return new TComboBox(client, bounds);
-  }
-  if (c.Kind == "TSpeedButton") {
-    only(TColor::clBtnFace);
-    if (!text.empty()) Refuse(c, "a speed button has no caption");
-    return new TSpeedButton(client, bounds);
-  }
-  Refuse(c, "no control is of the kind " + c.Kind);
-}
-
 }  // namespace
 
 TForm::TForm() {
@@ -97,51 +44,10 @@ TForm::TForm() {
 
 TForm::TForm(const formlayout::TFormLayout& layout) : TForm() {
   layout_ = layout;
-  SetCaption(layout.Caption);
-  SetBounds(BoundsOf(layout.Bounds));
-  if (ColorFromName(layout.Color) != TColor::clBtnFace)
-    throw std::invalid_argument("a window's face is clBtnFace, not " + layout.Color);
-  SetFont(FontOf(layout.FontNamed(layout.Font)));
-  CreateControls();
-  SetFocusCycle();
-  NameForAssistiveTechnology();
-}
-
-void TForm::CreateControls() {
-  for (const formlayout::TControlLine& line : layout_.Controls) {
-    TControl* control = Create(this, line);
+  formbuild::Build(*this, [this](const formlayout::TControlLine& line, TControl* control) {
     control->Widget()->setObjectName(ToQString(line.Name));
     controls_[line.Name] = control;
-    if (line.Font != layout_.Font) {
-      auto* captioned = dynamic_cast<TCaptionedControl*>(control);
-      if (!captioned) Refuse(line, "only a label or a panel takes a font of its own");
-      captioned->SetFont(FontOf(layout_.FontNamed(line.Font)));
-    }
-    if (!line.Hint.empty() || !line.Cursor.empty()) {
-      auto* button = dynamic_cast<TSpeedButton*>(control);
-      if (!button) Refuse(line, "only a speed button shows a tool-tip and a pointer of its own");
-      if (!line.Hint.empty()) button->SetHint(line.Hint);
-      if (!line.Cursor.empty()) button->SetCursor(CursorFromName(line.Cursor));
-    }
-  }
-}
-
-void TForm::SetFocusCycle() {
-  std::vector<TControl*> cycle;
-  for (const formlayout::TFocusLine& line : layout_.Focus)
-    cycle.push_back(ControlNamed(line.Control));
-  SetTabOrder(cycle);
-  if (!cycle.empty()) SetActiveControl(cycle.front());
-}
-
-void TForm::NameForAssistiveTechnology() {
-  // Each control of the cycle is named by a caption, which then is its one
-  // label, or by a name of its own, and qualified by its unit.
-  for (const formlayout::TFocusLine& line : layout_.Focus) {
-    TControl* control = ControlNamed(line.Control);
-    if (!line.Named) Control<TCaptionedControl>(line.NamedBy)->SetFocusControl(control);
-    TAccessible::Describe(*control, layout_.AccessibleName(line), layout_.AccessibleUnit(line));
-  }
+  });
 }
 
 TControl* TForm::ControlNamed(std::string_view name) const {

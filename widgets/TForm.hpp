@@ -9,11 +9,8 @@
 // any X client can make the window manager give, leaves the controls and
 // what is painted at their last size.
 // The client area itself never takes the focus.
-// A window may be built from its description (formlayout): its caption,
-// place, size and font, then each control made by its kind, in the order
-// the description gives, with its place, size, font, color, text, tool-tip
-// and pointer; the focus cycle; and what assistive technology is told of the
-// cycle's controls. The window finds its controls by name (Control).
+// A window may be built from its description (formlayout), as TFormBuild
+// builds it; the window finds its controls by name (Control).
 // The controls are the window's; the frame is the window manager's, asked
 // through TX11; the arithmetic of the outer size is TOuterBounds'.
 #pragma once
@@ -87,11 +84,6 @@ class TForm : public QScrollArea, public TControl {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The steps of building from a description.
-  void CreateControls();
-  void SetFocusCycle();
-  void NameForAssistiveTechnology();
-
   // Makes the window where its outer rectangle goes, frame included.
   void MakeInItsPlace();
   // Asks for the outer rectangle with a frame of these extents.

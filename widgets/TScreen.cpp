@@ -1,8 +1,6 @@
 #include "TScreen.hpp"
 
 #include <QPixmap>
-#include <stdexcept>
-#include <string>
 
 #include "QtConvert.hpp"
 #include "TGrid.hpp"
@@ -56,9 +54,4 @@ QCursor TScreen::Cursor(TCursor cursor) {
       return QCursor(QPixmap::fromImage(DragCursorImage()), 0, 0);
   }
   return Qt::ArrowCursor;
-}
-
-TCursor CursorFromName(std::string_view name) {
-  if (name == "crDrag") return TCursor::crDrag;
-  throw std::invalid_argument("no cursor is named " + std::string(name));
 }

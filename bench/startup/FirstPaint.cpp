@@ -5,6 +5,7 @@
 //   rss-kib         its resident memory one second after that window mapped
 // Usage: firstpaint PROGRAM [ARGS...]; prints "first-paint-ms rss-kib".
 // No window manager is needed: the program's windows are the root's children.
+// A program under Wine is measured through a command that starts it (wine).
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -36,6 +37,16 @@ long ResidentKiB(pid_t pid) {
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   return -1;
+}
+
+// A window of a pixel or none across is no program's window but a helper's
+// (Wine maps such windows for the application and its input method).
+bool IsTiny(xcb_connection_t* c, xcb_window_t window) {
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  const bool tiny = !geometry || geometry->width <= 1 || geometry->height <= 1;
+  std::free(geometry);
+  return tiny;
 }
 
 }  // namespace
@@ -82,7 +93,7 @@ int main(int argc, char** argv) {
         xcb_flush(c);
       } else if (type == XCB_MAP_NOTIFY && mapped == XCB_NONE) {
         const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
-        if (!e->override_redirect && watched.count(e->window)) {
+        if (!e->override_redirect && watched.count(e->window) && !IsTiny(c, e->window)) {
           mapped = e->window;
           mappedAt = Clock::now();
         }

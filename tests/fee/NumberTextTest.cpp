@@ -178,6 +178,33 @@ TEST(ParseCount, AcceptsTheGrammar) {
   }
 }
 
+#if LDBL_MANT_DIG == 64
+// 1 + 2^-64, halfway between 1 and the x87 value above it, exactly.
+constexpr const char* kHalfwayAboveOne =
+    "1.0000000000000000000542101086242752217003726400434970855712890625";
+
+// A digit far past the last place decides a halfway case: more than 12,000
+// digits on, and behind a run of 12,000 zeros or nines.
+TEST(ParseCount, ADigitFarPastTheLastPlaceDecidesAHalfway) {
+  const std::string halfway = kHalfwayAboveOne;
+  const long double above = std::nextafter(1.0L, 2.0L);
+  const struct {
+    const char* name;
+    std::string text;
+    long double value;
+  } cases[] = {
+      {"exactly halfway: to even", halfway, 1.0L},
+      {"just above", halfway + std::string(12'000, '0') + "1", above},
+      {"just below", halfway.substr(0, halfway.size() - 1) + "4" + std::string(12'000, '9'), 1.0L},
+      {"just above, written as a power", halfway + std::string(12'000, '0') + "1e0", above},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fee::ParseCount(c.text), c.value);
+  }
+}
+#endif
+
 TEST(ParseCount, RefusesEverythingElseNamingTheWholeText) {
   for (const char* text :
        {"",     " ",           "abc",   "3,5",    "1 2",       "--1",

@@ -1,0 +1,7 @@
+#include "ClosedPipe.hpp"
+
+#include <csignal>
+
+void FailWritesToClosedPipes() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
