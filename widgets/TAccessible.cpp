@@ -372,6 +372,8 @@ class ItemAccessible : public QAccessibleInterface,
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  // Both the interface's text by kind and the text interface's by range.
+  using ReadOnlyText::text;
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name && isValid() ? combo_->itemText(index_) : QString();
   }
