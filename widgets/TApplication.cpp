@@ -1,4 +1,5 @@
 #include "TApplication.hpp"
+#include "TColorRGB.hpp"
 
 #include <QIcon>
 #include <QLocale>

@@ -1,4 +1,5 @@
 #include "TComboBox.hpp"
+#include "TColorRGB.hpp"
 
 #include <qdrawutil.h>
 #include <QAbstractItemView>

@@ -1,4 +1,5 @@
 #include "TFont.hpp"
+#include "TColorRGB.hpp"
 
 #include <QFontDatabase>
 #include <QWidget>

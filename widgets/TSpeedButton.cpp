@@ -10,7 +10,7 @@
 #include <QToolTip>
 
 #include "QtConvert.hpp"
-#include "TColor.hpp"
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 #include "TGuard.hpp"
 #include "THint.hpp"

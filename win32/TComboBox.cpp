@@ -1,4 +1,5 @@
 #include "TComboBox.hpp"
+#include "TColorRGB.hpp"
 
 #include "TForm.hpp"
 #include "TGuard.hpp"

@@ -1,4 +1,5 @@
 #include "TControl.hpp"
+#include "TColorRGB.hpp"
 
 #include <map>
 #include <stdexcept>

@@ -1,4 +1,5 @@
 #include "TEdit.hpp"
+#include "TColorRGB.hpp"
 
 #include "TForm.hpp"
 #include "TWin32.hpp"

@@ -1,4 +1,5 @@
 #include "THint.hpp"
+#include "TColorRGB.hpp"
 
 #include <algorithm>
 #include <vector>

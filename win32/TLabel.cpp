@@ -1,4 +1,5 @@
 #include "TLabel.hpp"
+#include "TColorRGB.hpp"
 
 #include "TForm.hpp"
 #include "TWin32.hpp"

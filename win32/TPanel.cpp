@@ -1,4 +1,5 @@
 #include "TPanel.hpp"
+#include "TColorRGB.hpp"
 
 #include "TForm.hpp"
 #include "TWin32.hpp"
