@@ -1,5 +1,4 @@
 #include "TComboBox.hpp"
-#include "TColorRGB.hpp"
 
 #include <qdrawutil.h>
 #include <QAbstractItemView>
@@ -7,6 +6,7 @@
 #include <QPainter>
 
 #include "QtConvert.hpp"
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 #include "TGuard.hpp"
 

@@ -1,10 +1,10 @@
 #include "TEdit.hpp"
-#include "TColorRGB.hpp"
 
 #include <QEvent>
 #include <QFocusEvent>
 
 #include "QtConvert.hpp"
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 
 TEdit::TEdit(TForm* owner, TBounds bounds, const std::string& text)

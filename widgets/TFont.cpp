@@ -1,10 +1,10 @@
 #include "TFont.hpp"
-#include "TColorRGB.hpp"
 
 #include <QFontDatabase>
 #include <QWidget>
 
 #include "QtConvert.hpp"
+#include "TColorRGB.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "TControl.hpp"
-#include "TColorRGB.hpp"
 
 #include <map>
 #include <stdexcept>
 
 #include "TAccessibleObject.hpp"
+#include "TColorRGB.hpp"
 #include "TGuard.hpp"
 #include "TWin32.hpp"
 

@@ -1,9 +1,9 @@
 #include "THint.hpp"
-#include "TColorRGB.hpp"
 
 #include <algorithm>
 #include <vector>
 
+#include "TColorRGB.hpp"
 #include "THintWindow.hpp"
 #include "TWin32.hpp"
 
