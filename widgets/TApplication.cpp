@@ -10,6 +10,8 @@
 #include "QtConvert.hpp"
 #include "TAccessible.hpp"
 #include "TAtSpiGuard.hpp"
+#include "TCancelMode.hpp"
+#include "TColorRGB.hpp"
 #include "TErrorBox.hpp"
 #include "TFont.hpp"
 #include "TGuard.hpp"
@@ -122,7 +124,7 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
 void TApplication::HandleException(std::exception_ptr error) {
   // 1. End a mouse capture: the control under it leaves its pressed mode.
   if (pressed_) {
-    QEvent cancel(TGuard::CancelModeEvent());
+    QEvent cancel(CancelModeEvent());
     QCoreApplication::sendEvent(pressed_, &cancel);
   }
   pressed_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "QtConvert.hpp"
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 #include "TGuard.hpp"
 

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 
 #include "QtConvert.hpp"
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 
 TEdit::TEdit(TForm* owner, TBounds bounds, const std::string& text)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "QtConvert.hpp"
+#include "TColorRGB.hpp"
 
 namespace {
 

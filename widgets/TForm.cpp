@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "QtConvert.hpp"
-#include "TColor.hpp"
+#include "TColorRGB.hpp"
 #include "TFont.hpp"
 #include "TFormBuild.hpp"
 #include "TGuard.hpp"

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "TColor.hpp"
+#include "TColorRGB.hpp"
 
 TLabel::TLabel(TForm* owner, TBounds bounds, const std::string& caption)
     : TCaptionedControl(owner, caption) {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "TColor.hpp"
+#include "TColorRGB.hpp"
 
 TPanel::TPanel(TForm* owner, TBounds bounds, const std::string& caption)
     : TCaptionedControl(owner, caption) {

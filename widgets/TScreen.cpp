@@ -3,36 +3,10 @@
 #include <QPixmap>
 
 #include "QtConvert.hpp"
-#include "TGrid.hpp"
-
-namespace {
-
-// The arrow pointer resting on a blank sheet. X black, . white, blank transparent.
-constexpr const char* kDragCursor[32] = {
-    "XX                              ", "X.X                             ",
-    "X..X                            ", "X...X                           ",
-    "X....X                          ", "X.....X                         ",
-    "X......X                        ", "X.......X                       ",
-    "X........X                      ", "X.........X                     ",
-    "X......XXXXX                    ", "X...X..X                        ",
-    "X..X X..X                       ", "X.X XX..XXXXXXX                 ",
-    "XX  X.X..X....X                 ", "X   X.X..X....X                 ",
-    "    X..X..X...X                 ", "    X..X..X...X                 ",
-    "    X...X..X..X                 ", "    X....XX...X                 ",
-    "    X.........X                 ", "    X.........X                 ",
-    "    X.........X                 ", "    X.........X                 ",
-    "    X.........X                 ", "    XXXXXXXXXXX                 ",
-    "                                ", "                                ",
-    "                                ", "                                ",
-    "                                ", "                                ",
-};
-
-}  // namespace
+#include "TDragCursor.hpp"
 
 QImage TScreen::DragCursorImage() {
-  return ToQImage(
-      BitmapFromGrid(kDragCursor, 32,
-                     {{'X', TBitmap::Rgb(0, 0, 0)}, {'.', TBitmap::Rgb(255, 255, 255)}, {' ', 0}}));
+  return ToQImage(DragCursorPicture());
 }
 
 int TScreen::CursorHeight(TCursor cursor) {

@@ -10,7 +10,8 @@
 #include <QToolTip>
 
 #include "QtConvert.hpp"
-#include "TColor.hpp"
+#include "TCancelMode.hpp"
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 #include "TGuard.hpp"
 #include "THint.hpp"
@@ -108,7 +109,7 @@ bool TSpeedButton::event(QEvent* event) {
     PlaceToolTip(help->globalPos());
     return true;
   }
-  if (event->type() == TGuard::CancelModeEvent()) {
+  if (event->type() == CancelModeEvent()) {
     CancelMode();
     return true;
   }

@@ -1,4 +1,4 @@
-#include "TColor.hpp"
+#include "TColorRGB.hpp"
 
 #include "TWin32.hpp"
 

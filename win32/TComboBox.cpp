@@ -1,5 +1,6 @@
 #include "TComboBox.hpp"
 
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 #include "TGuard.hpp"
 #include "TWin32.hpp"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "TAccessibleObject.hpp"
+#include "TColorRGB.hpp"
 #include "TGuard.hpp"
 #include "TWin32.hpp"
 

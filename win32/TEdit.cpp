@@ -1,5 +1,6 @@
 #include "TEdit.hpp"
 
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 #include "TWin32.hpp"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "TColorRGB.hpp"
 #include "THintWindow.hpp"
 #include "TWin32.hpp"
 

@@ -1,5 +1,6 @@
 #include "TLabel.hpp"
 
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 #include "TWin32.hpp"
 

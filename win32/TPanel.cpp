@@ -1,5 +1,6 @@
 #include "TPanel.hpp"
 
+#include "TColorRGB.hpp"
 #include "TForm.hpp"
 #include "TWin32.hpp"
 

@@ -14,7 +14,7 @@
 
 #include "FormLayout.hpp"
 #include "QtConvert.hpp"
-#include "TColor.hpp"
+#include "TColorRGB.hpp"
 #include "Velmora.hpp"
 
 // The toolkit's texts (UTF-8 std::string) as QCOMPARE shows them.

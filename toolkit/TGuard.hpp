@@ -1,8 +1,9 @@
-// The error guard at the event boundary: every handler, and every message a
-// window of the toolkit handles, runs through it, and an exception thrown
-// there goes to the reporter the application installs (the error box)
-// instead of unwinding through Windows, which cannot carry one. What the
-// report looks like is the reporter's; the guard only catches and hands over.
+// The error guard at the event boundary: every handler, and every piece of
+// the toolkit's own code the platform calls back, runs through it, and an
+// exception thrown there goes to the reporter the application installs (the
+// error box) instead of unwinding through the platform, which cannot carry
+// one. What the report looks like is the reporter's; the guard only catches
+// and hands over. This is the program's one place that catches.
 #pragma once
 
 #include <exception>

@@ -1,10 +1,9 @@
-// The color names the window uses. The two fixed ones are plain RGB; the
-// system ones are looked up in the application palette each time they are
-// resolved, so a change of the desktop theme shows at the next paint.
-// Which color each control uses is the control's.
+// The color names the window uses, the same for both editions. The two fixed
+// ones are plain RGB; the system ones are the desktop's. What each comes to
+// is each edition's ColorToRGB (TColorRGB.hpp); which color each control
+// uses is the control's.
 #pragma once
 
-#include <QColor>
 #include <string_view>
 
 enum class TColor {
@@ -18,6 +17,5 @@ enum class TColor {
   clInfoBk,        // tool-tip background
 };
 
-QColor ColorToRGB(TColor color);
 // The color of that name ("clNavy"); throws std::invalid_argument for another.
 TColor ColorFromName(std::string_view name);
