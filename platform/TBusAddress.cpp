@@ -74,8 +74,8 @@ std::string AuthenticationLine() {
   return line + "\r\n";
 }
 
-// D-Bus's wire format, as much of it as a call without arguments and a
-// reply of one string need (the specification's "Message Protocol").
+// D-Bus's wire format (its message protocol), as much of it as a call
+// without arguments and a reply of one string need.
 constexpr char kMethodCall = 1, kMethodReturn = 2, kError = 3;
 constexpr char kNoAutoStart = 2;  // a flag: the bus starts no program for the call
 constexpr char kPath = 1, kInterface = 2, kMember = 3, kReplySerial = 5, kDestination = 6,
