@@ -118,4 +118,11 @@ void Build(TForm& form, const TAdopt& adopt) {
   NameForAssistiveTechnology(form);
 }
 
+TControl* Named(const TControlsByName& controls, std::string_view name) {
+  const auto found = controls.find(name);
+  if (found == controls.end())
+    throw std::invalid_argument("the window has no control " + std::string(name));
+  return found->second;
+}
+
 }  // namespace formbuild

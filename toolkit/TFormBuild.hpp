@@ -8,6 +8,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "FormLayout.hpp"
 
@@ -22,5 +25,11 @@ using TAdopt = std::function<void(const formlayout::TControlLine& line, TControl
 // Builds the form from form.Layout(). Throws std::invalid_argument where the
 // description asks for what no control of its kind can be.
 void Build(TForm& form, const TAdopt& adopt);
+
+// The controls a form keeps by their names in the description.
+using TControlsByName = std::map<std::string, TControl*, std::less<>>;
+
+// The control of that name; throws std::invalid_argument where there is none.
+TControl* Named(const TControlsByName& controls, std::string_view name);
 
 }  // namespace formbuild

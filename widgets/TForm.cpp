@@ -14,7 +14,6 @@
 #include "QtConvert.hpp"
 #include "TColorRGB.hpp"
 #include "TFont.hpp"
-#include "TFormBuild.hpp"
 #include "TGuard.hpp"
 #include "TOuterBounds.hpp"
 #include "TX11.hpp"
@@ -51,10 +50,7 @@ TForm::TForm(const formlayout::TFormLayout& layout) : TForm() {
 }
 
 TControl* TForm::ControlNamed(std::string_view name) const {
-  const auto found = controls_.find(name);
-  if (found == controls_.end())
-    throw std::invalid_argument("the window has no control " + std::string(name));
-  return found->second;
+  return formbuild::Named(controls_, name);
 }
 
 std::string TForm::Caption() const {

@@ -28,6 +28,7 @@
 #include "TBitmap.hpp"
 #include "TBounds.hpp"
 #include "TControl.hpp"
+#include "TFormBuild.hpp"
 #include "TNotifyEvent.hpp"
 
 struct TFont;
@@ -99,5 +100,5 @@ class TForm : public QScrollArea, public TControl {
   bool placePending_ = false;  // the window is yet to be made in its place
   QWidget* activeControl_ = nullptr;
   formlayout::TFormLayout layout_;
-  std::map<std::string, TControl*, std::less<>> controls_;
+  formbuild::TControlsByName controls_;
 };

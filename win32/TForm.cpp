@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "TApplication.hpp"
-#include "TFormBuild.hpp"
 #include "TGuard.hpp"
 #include "TWin32.hpp"
 #include "TWinPicture.hpp"
@@ -26,10 +25,7 @@ TForm::TForm(const formlayout::TFormLayout& layout) : TForm() {
 }
 
 TControl* TForm::ControlNamed(std::string_view name) const {
-  const auto found = controls_.find(name);
-  if (found == controls_.end())
-    throw std::invalid_argument("the window has no control " + std::string(name));
-  return found->second;
+  return formbuild::Named(controls_, name);
 }
 
 TForm::~TForm() {

@@ -25,6 +25,7 @@
 
 #include "TBitmap.hpp"
 #include "TControl.hpp"
+#include "TFormBuild.hpp"
 #include "TNotifyEvent.hpp"
 
 struct HICON__;
@@ -91,5 +92,5 @@ class TForm : public TControl {
   // The controls made from the description, the window's own: they go
   // before the window does.
   std::vector<std::unique_ptr<TControl>> made_;
-  std::map<std::string, TControl*, std::less<>> controls_;
+  formbuild::TControlsByName controls_;
 };
